@@ -1,0 +1,26 @@
+#pragma once
+// The ".tov" document file: its 470-line schema, writing, the line check and the
+// loading pass. All work on documentFile and the one document.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+enum class LineType { Cislo, Logika, Text, Funkce, Data, Konec };
+
+inline constexpr int schemaLines = 470;
+inline constexpr int documentLines = 469;
+
+// Entry n (1-based) is lineSchema[n - 1].
+extern const std::array<LineType, schemaLines> lineSchema;
+
+std::string_view lineTypeWord(LineType type);
+bool isGoodLine(LineType type, std::string_view line);
+
+// Writes lines 1 to 469 of the document to documentFile, which is open for writing.
+void writeDocumentLines();
+// Checks every line of the open documentFile; returns only when all are good, otherwise
+// reports them in text mode and ends the program with exit code 2.
+void checkDocumentFile();
+// Reads lines 1 to 469 of the open documentFile into the document.
+void loadDocumentLines();

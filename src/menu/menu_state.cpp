@@ -1,0 +1,26 @@
+#include "menu/menu_state.h"
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+MenuState menu;
+
+bool enteredOnSlot(int slot) { return menu.selected == slot && UpCase(menu.lastKey) == keyEnter; }
+
+void beginPageScreen() {
+    cleardevice();
+    setbkcolor(0);
+    settextstyle(0, HORIZ_DIR, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+}
+
+void blankScreen() {
+    setcolor(0);
+    setfillstyle(1, 0);
+    bar3d(0, 0, 639, 479, 0, true);
+}
+
+std::uint8_t cycleColour(std::uint8_t colour) {
+    const int next = colour + 1;
+    return static_cast<std::uint8_t>(next > 15 ? 0 : next);
+}

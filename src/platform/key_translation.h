@@ -1,0 +1,23 @@
+#pragma once
+// How SDL key events become the program's key codes, kept apart from SDL itself so that
+// it can be tested as a table.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A key-down event reduced to what the translation needs: the SDL scancode, the SDL
+// keycode and whether NumLock is on.
+struct KeyDown {
+    int scancode;
+    int keycode;
+    bool numLock;
+    bool alt;
+};
+
+// The codes one key-down event gives (empty when the key is left to text input or
+// means nothing to the program): e.g. "\r" for Enter, "\0H" for Up.
+std::string codesForKeyDown(const KeyDown& key);
+// The codes a text-input event gives: its UTF-8 text in code page 437, unmappable
+// characters dropped.
+std::string codesForTextInput(std::string_view utf8);

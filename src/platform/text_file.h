@@ -1,0 +1,62 @@
+#pragma once
+// DOS text files in the current directory, as the programs use them: a handle bound to
+// a name, opened for reading or writing, lines ended by CR LF. Every operation leaves an
+// I/O result (0 success, otherwise a DOS error number such as 2 file not found, 5 access
+// denied, 100 read error, 101 write error, 103 file not open, 106 bad number), which
+// ioResult() returns and clears. After a failure the handle stays usable.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t maxLineLength = 255;
+
+struct TextFile {
+    enum class Mode { Closed, Reading, Writing };
+    std::string name;
+    Mode mode = Mode::Closed;
+    std::FILE* stream = nullptr;
+    bool atEnd = false;          // a Ctrl-Z or the physical end was met
+    std::string replacingTarget; // set while a safe rewrite writes to a temporary file
+    std::string temporaryName;
+    bool writeFailed = false;
+};
+
+void assignFile(TextFile& file, std::string_view name);
+// Opens for reading from the first line.
+void resetFile(TextFile& file);
+// Creates the file or empties an existing one.
+void rewriteFile(TextFile& file);
+// Like rewriteFile, but the lines go to a temporary file beside the target; closeFile
+// flushes it to disk and renames it over the target only when everything was written.
+// On any failure the temporary file is removed and the old target is left as it was.
+void rewriteFileSafely(TextFile& file);
+// Like rewriteFile for a scratch file: an existing entry of that name (a link too) is
+// removed first, then the file is created exclusively, never following a link.
+void rewriteFileExclusive(TextFile& file);
+void closeFile(TextFile& file);
+void eraseFile(TextFile& file);
+
+void writeText(TextFile& file, std::string_view text);
+void writeInteger(TextFile& file, std::int64_t value);
+void writeBoolean(TextFile& file, bool value);  // "TRUE" or "FALSE"
+void writeLineEnd(TextFile& file);              // CR LF
+
+// One line of at most 255 characters: it ends at CR, one LF right after the CR belongs
+// to the line end, a lone LF is an ordinary character, Ctrl-Z (26) or the physical end
+// ends the file; past the end every line is empty. Longer lines are cut, the rest of
+// the line is skipped.
+std::string readLine(TextFile& file);
+// Reads a real number: blanks and control characters, line ends included, are skipped
+// first; nothing left (end of file) gives 0. A text that is no number gives 0 and
+// I/O result 106. The rest of the number's line stays to be read.
+long double readReal(TextFile& file);
+// Skips the rest of the current line.
+void skipLine(TextFile& file);
+bool endOfFile(TextFile& file);
+
+int ioResult();
+
+// The current directory as text, for messages only.
+std::string currentDirectory();
