@@ -14,6 +14,11 @@ endfunction()
 # One static library per source folder: all .cpp files of the folder.
 function(tovra_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    # A folder whose sources are still to come builds as an empty library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${sources} "")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   tovra_apply_options(${name})
