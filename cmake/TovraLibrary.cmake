@@ -9,6 +9,13 @@ function(tovra_apply_options target)
     target_compile_options(${target} PRIVATE ${san})
     target_link_options(${target} PRIVATE ${san})
   endif()
+  if(TOVRA_FUZZ)
+    # The libraries are instrumented for coverage; only the fuzz targets link the driver.
+    target_compile_options(${target} PRIVATE
+      -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow,float-divide-by-zero
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # One static library per source folder: all .cpp files of the folder.

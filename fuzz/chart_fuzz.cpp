@@ -1,0 +1,51 @@
+// Any bytes as a document that is checked, loaded and drawn on the headless screen.
+// libFuzzer's -timeout turns a drawing that does not finish into a finding.
+
+#include <cstdlib>
+
+#include "files/document_format.h"
+#include "fuzz_support.h"
+#include "menu/menu_state.h"
+#include "platform/console.h"
+#include "platform/halt.h"
+#include "platform/script_backend.h"
+#include "platform/text_file.h"
+#include "plot/draw_chart.h"
+#include "shell/document_state.h"
+#include "shell/program_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    prepareFuzzProcess();
+    // Two keys: one for a formula message, one for the finished chart.
+    startHeadlessScreen("xx");
+    resetConsole();
+    writeFuzzFile("chart.tov", data, size);
+    document = {};
+    resetDocument();
+    documentFile = {};
+    assignFile(documentFile, "chart.tov");
+    resetFile(documentFile);
+    if (ioResult() != 0) std::abort();
+    try {
+        checkDocumentFile();
+    } catch (const ProgramHalt& halt) {
+        closeFile(documentFile);
+        if (halt.exitCode != 2) std::abort();
+        return 0;
+    }
+    closeFile(documentFile);
+    resetFile(documentFile);
+    loadDocumentLines();
+    closeFile(documentFile);
+
+    beginPageScreen();
+    menu = {};
+    menu.selected = 5;
+    menu.lastKey = keyEnter;
+    try {
+        drawChart();
+    } catch (const ScriptEnded&) {
+        std::abort();  // the chart must take no more than its two keys
+    }
+    return 0;
+}
