@@ -1,0 +1,21 @@
+#include "menu/menu_state.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/halt.h"
+#include "platform/keyboard.h"
+#include "shell/program.h"
+
+void exitProgram() {
+    if (!enteredOnSlot(2)) return;
+    closegraph();
+    consoleWriteLine();
+    TextColor(7 + Blink);
+    consoleWriteLine("Konec programu ...");
+    Delay(777);
+    TextBackground(0);
+    TextColor(7);
+    ClrScr();
+    consoleWriteLine("Konec programu ...");
+    TextBackground(0);
+    haltProgram(0);
+}

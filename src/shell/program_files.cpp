@@ -1,0 +1,3 @@
+#include "shell/program_files.h"
+
+TextFile documentFile;

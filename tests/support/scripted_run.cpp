@@ -1,0 +1,20 @@
+#include "support/scripted_run.h"
+
+#include "platform/backend.h"
+#include "shell/program.h"
+
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
+    ScriptBackend backend(keys, screenAvailable);
+    setActiveBackend(&backend);
+    setConsoleEcho(false);
+    ScriptedRun run;
+    try {
+        run.exitCode = runTovra();
+    } catch (const ScriptEnded&) {
+        run.scriptEnded = true;
+    }
+    setActiveBackend(nullptr);
+    run.snapshots = backend.snapshots();
+    run.console = consoleModel();
+    return run;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// One whole run of tovra on the script back end, in-process: the keys go in, and the
+// exit code, the screens seen at every key wait and the text console come out. The
+// document and menu state stay readable as globals afterwards.
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/script_backend.h"
+#include "platform/surface.h"
+
+struct ScriptedRun {
+    int exitCode = -1;         // the program's exit code; -1 when the script ran out first
+    bool scriptEnded = false;  // the keys were used up while the program still waited
+    std::vector<Surface> snapshots;  // one per key read, the last when the script ran out
+    ConsoleModel console;
+};
+
+// Runs tovra in the current directory with the given key script (see scriptKey for the
+// two-part keys). screenAvailable false makes graphics fail to start.
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable = true);
