@@ -3,7 +3,8 @@
 // a name, opened for reading or writing, lines ended by CR LF. Every operation leaves an
 // I/O result (0 success, otherwise a DOS error number such as 2 file not found, 5 access
 // denied, 100 read error, 101 write error, 103 file not open, 106 bad number), which
-// ioResult() returns and clears. After a failure the handle stays usable.
+// ioResult() returns and clears. The first failure is kept until ioResult() reads it;
+// the operations after it still run. After a failure the handle stays usable.
 
 #include <cstdint>
 #include <cstdio>
@@ -50,7 +51,8 @@ void writeLineEnd(TextFile& file);              // CR LF
 std::string readLine(TextFile& file);
 // Reads a real number: blanks and control characters, line ends included, are skipped
 // first; nothing left (end of file) gives 0. A text that is no number gives 0 and
-// I/O result 106. The rest of the number's line stays to be read.
+// I/O result 106. The rest of the number's line stays to be read. A value beyond the
+// range of long double gives plus or minus infinity; callers limit it as they need.
 long double readReal(TextFile& file);
 // Skips the rest of the current line.
 void skipLine(TextFile& file);

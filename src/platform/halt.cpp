@@ -1,0 +1,3 @@
+#include "platform/halt.h"
+
+void haltProgram(int exitCode) { throw ProgramHalt{exitCode}; }

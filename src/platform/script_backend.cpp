@@ -1,0 +1,22 @@
+#include "platform/script_backend.h"
+
+#include <utility>
+
+ScriptBackend::ScriptBackend(std::string keys, bool screenAvailable)
+    : keys_(std::move(keys)), screenAvailable_(screenAvailable) {}
+
+bool ScriptBackend::openScreen(const std::string& title) {
+    title_ = title;
+    screenOpen_ = screenAvailable_;
+    return screenAvailable_;
+}
+
+void ScriptBackend::closeScreen() { screenOpen_ = false; }
+
+unsigned char ScriptBackend::waitForKey(const Surface& surface) {
+    snapshots_.push_back(surface);
+    if (position_ >= keys_.size()) throw ScriptEnded{};
+    return static_cast<unsigned char>(keys_[position_++]);
+}
+
+void ScriptBackend::delay(const Surface&, unsigned milliseconds) { totalDelay_ += milliseconds; }

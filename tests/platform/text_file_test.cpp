@@ -1,0 +1,337 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+void putBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out << bytes;
+}
+
+std::string bytesOf(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ioResult(); }
+    void TearDown() override {
+        if (file.mode != TextFile::Mode::Closed) closeFile(file);
+        ioResult();
+    }
+    void openWith(const std::string& bytes) {
+        putBytes("in.txt", bytes);
+        assignFile(file, "in.txt");
+        resetFile(file);
+        ASSERT_EQ(ioResult(), 0);
+    }
+    ScopedTempDir dir;
+    TextFile file;
+};
+
+struct LineCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // then two empty lines past the end
+};
+
+TEST_F(TextFileTest, ReadsLinesByTheDosRules) {
+    const std::vector<LineCase> cases = {
+        {"CR LF lines", "one\r\ntwo\r\n", {"one", "two"}},
+        {"last line without end", "one\r\ntwo", {"one", "two"}},
+        {"a lone CR ends a line", "one\rtwo", {"one", "two"}},
+        {"only one LF belongs to the CR", "one\r\n\ntwo", {"one", "\ntwo"}},
+        {"a lone LF is an ordinary character", "one\ntwo\r\n", {"one\ntwo"}},
+        {"CR CR LF is two line ends", "one\r\r\ntwo", {"one", "", "two"}},
+        {"Ctrl-Z ends the file", "one\r\ntw\x1aoo\r\nthree\r\n", {"one", "tw"}},
+        {"Ctrl-Z at a line start", "one\r\n\x1a\r\ntwo", {"one"}},
+        {"empty file", "", {}},
+        {"empty lines", "\r\n\r\nx", {"", "", "x"}},
+        {"high bytes pass through", "\xdb\xc1\xc2\xc5\r\n", {"\xdb\xc1\xc2\xc5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWith(c.bytes);
+        for (const auto& expected : c.lines) {
+            EXPECT_FALSE(endOfFile(file));
+            EXPECT_EQ(readLine(file), expected);
+        }
+        EXPECT_TRUE(endOfFile(file));
+        EXPECT_EQ(readLine(file), "");
+        EXPECT_EQ(readLine(file), "");
+        EXPECT_TRUE(endOfFile(file));
+        EXPECT_EQ(ioResult(), 0);
+        closeFile(file);
+    }
+}
+
+TEST_F(TextFileTest, CutsLongLinesAndSkipsTheirRest) {
+    const std::string longLine(300, 'x');
+    // A line far too long to hold in memory twice over would show an unbounded buffer.
+    const std::string hugeLine(5'000'000, 'y');
+    openWith(longLine + "\r\nnext\r\n" + hugeLine + "\rlast");
+    EXPECT_EQ(readLine(file), std::string(255, 'x'));
+    EXPECT_EQ(readLine(file), "next");
+    EXPECT_EQ(readLine(file), std::string(255, 'y'));
+    EXPECT_EQ(readLine(file), "last");
+    EXPECT_EQ(ioResult(), 0);
+}
+
+TEST_F(TextFileTest, SkipLineLeavesTheNextLine) {
+    openWith("first\r\nsecond\r\n");
+    skipLine(file);
+    EXPECT_EQ(readLine(file), "second");
+    skipLine(file);
+    skipLine(file);
+    EXPECT_EQ(readLine(file), "");
+    EXPECT_EQ(ioResult(), 0);
+}
+
+struct NumberCase {
+    std::string text;
+    long double value;
+    int result;
+};
+
+TEST_F(TextFileTest, ReadsNumbers) {
+    const long double inf = HUGE_VALL;
+    const std::vector<NumberCase> cases = {
+        {"12", 12.0L, 0},
+        {"-0.5", -0.5L, 0},
+        {".5", 0.5L, 0},
+        {"5.", 5.0L, 0},
+        {".", 0.0L, 0},
+        {"", 0.0L, 0},
+        {"1e+3", 1000.0L, 0},
+        {"2E-2", 2E-2L, 0},
+        {"+7", 7.0L, 0},
+        {"007.250", 7.25L, 0},
+        {"0.001", 0.001L, 0},
+        {" 1.00000001490116E-0001", 1.00000001490116E-0001L, 0},
+        {"-1.5e1", -15.0L, 0},
+        {"  \t\r\n\r\n  42", 42.0L, 0},
+        {"\x01\x02 3", 3.0L, 0},
+        {"abc", 0.0L, 106},
+        {"1-", 0.0L, 106},
+        {"1e", 0.0L, 106},
+        {"1e+", 0.0L, 106},
+        {"e5", 0.0L, 106},
+        {"1.2.3", 0.0L, 106},
+        {"12abc", 0.0L, 106},
+        {"1e5000", inf, 0},
+        {"-1e99999999999999999999999", -inf, 0},
+        {"1e-99999999999999999999999", 0.0L, 0},
+        {"1" + std::string(6000, '0'), inf, 0},
+        {"0." + std::string(6000, '0') + "1e6001", 1.0L, 0},
+        {"123456789012345678901234567890" + std::string(2000, '0') + "e-2000",
+         123456789012345678901234567890.0L, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        openWith(c.text);
+        EXPECT_EQ(readReal(file), c.value);
+        EXPECT_EQ(ioResult(), c.result);
+        closeFile(file);
+    }
+}
+
+TEST_F(TextFileTest, NumberLeavesTheRestOfItsLine) {
+    openWith("12 rest\r\n-3\r\n");
+    EXPECT_EQ(readReal(file), 12.0L);
+    EXPECT_EQ(readLine(file), " rest");
+    EXPECT_EQ(readReal(file), -3.0L);
+    skipLine(file);
+    EXPECT_TRUE(endOfFile(file));
+    EXPECT_EQ(readReal(file), 0.0L);
+    EXPECT_EQ(ioResult(), 0);
+}
+
+TEST_F(TextFileTest, WritesDosLines) {
+    assignFile(file, "out.txt");
+    rewriteFile(file);
+    writeText(file, "abc");
+    writeInteger(file, -42);
+    writeInteger(file, INT64_MIN);
+    writeBoolean(file, true);
+    writeBoolean(file, false);
+    writeLineEnd(file);
+    writeLineEnd(file);
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_EQ(bytesOf("out.txt"), "abc-42-9223372036854775808TRUEFALSE\r\n\r\n");
+
+    // Rewriting empties the file, and what was written reads back.
+    rewriteFile(file);
+    writeText(file, "x");
+    writeLineEnd(file);
+    closeFile(file);
+    resetFile(file);
+    EXPECT_EQ(readLine(file), "x");
+    EXPECT_TRUE(endOfFile(file));
+    EXPECT_EQ(ioResult(), 0);
+}
+
+TEST_F(TextFileTest, ReportsMisuseAndMissingFiles) {
+    assignFile(file, "missing.txt");
+    resetFile(file);
+    EXPECT_EQ(ioResult(), 2);
+    EXPECT_EQ(readLine(file), "");
+    EXPECT_EQ(ioResult(), 103);
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 103);
+    eraseFile(file);
+    EXPECT_EQ(ioResult(), 2);
+
+    assignFile(file, "no-such-dir/file.txt");
+    resetFile(file);
+    EXPECT_EQ(ioResult(), 3);
+    rewriteFile(file);
+    EXPECT_EQ(ioResult(), 3);
+
+    std::filesystem::create_directory("adir");
+    assignFile(file, "adir");
+    resetFile(file);
+    EXPECT_EQ(ioResult(), 5);
+
+    assignFile(file, "w.txt");
+    rewriteFile(file);
+    EXPECT_EQ(readLine(file), "");
+    EXPECT_EQ(ioResult(), 104);
+    EXPECT_TRUE(endOfFile(file));
+    EXPECT_EQ(ioResult(), 104);
+    closeFile(file);
+    resetFile(file);
+    writeText(file, "x");
+    EXPECT_EQ(ioResult(), 105);
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    eraseFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_FALSE(std::filesystem::exists("w.txt"));
+}
+
+TEST_F(TextFileTest, KeepsTheFirstFailureUntilRead) {
+    assignFile(file, "missing.txt");
+    resetFile(file);
+    closeFile(file);
+    assignFile(file, "fine.txt");
+    rewriteFile(file);
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 2);
+    EXPECT_EQ(ioResult(), 0);
+}
+
+TEST_F(TextFileTest, ReportsAFullDisk) {
+    assignFile(file, "/dev/full");
+    rewriteFile(file);
+    ASSERT_EQ(ioResult(), 0);
+    writeText(file, "data");
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 101);
+}
+
+// Makes writes beyond a few bytes fail, as a full disk would, for this process only.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previousHandler_;
+};
+
+TEST_F(TextFileTest, SafeRewriteReplacesOnlyWhenComplete) {
+    putBytes("doc.tov", "old\r\n");
+    assignFile(file, "doc.tov");
+    rewriteFileSafely(file);
+    writeText(file, "new");
+    writeLineEnd(file);
+    // Until the close the old contents stay.
+    EXPECT_EQ(bytesOf("doc.tov"), "old\r\n");
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_EQ(bytesOf("doc.tov"), "new\r\n");
+
+    {
+        FileSizeLimit limit(16);
+        rewriteFileSafely(file);
+        writeText(file, std::string(100, 'z'));
+        writeLineEnd(file);
+        closeFile(file);
+    }
+    EXPECT_EQ(ioResult(), 101);
+    EXPECT_EQ(bytesOf("doc.tov"), "new\r\n");
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"doc.tov"});
+
+    // A new target is created by the close.
+    assignFile(file, "fresh.tov");
+    rewriteFileSafely(file);
+    EXPECT_FALSE(std::filesystem::exists("fresh.tov"));
+    writeText(file, "a");
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_EQ(bytesOf("fresh.tov"), "a");
+    struct stat info {};
+    ASSERT_EQ(stat("fresh.tov", &info), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(TextFileTest, ExclusiveRewriteNeverWritesThroughALink) {
+    putBytes("victim", "precious");
+    std::filesystem::create_symlink("victim", "tovra.tmp");
+    assignFile(file, "tovra.tmp");
+    rewriteFileExclusive(file);
+    writeText(file, "scratch");
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_EQ(bytesOf("victim"), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink("tovra.tmp"));
+    EXPECT_EQ(bytesOf("tovra.tmp"), "scratch");
+
+    // An existing file is replaced.
+    rewriteFileExclusive(file);
+    writeText(file, "again");
+    closeFile(file);
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_EQ(bytesOf("tovra.tmp"), "again");
+    struct stat info {};
+    ASSERT_EQ(stat("tovra.tmp", &info), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
+}
+
+TEST_F(TextFileTest, NamesTheCurrentDirectory) {
+    EXPECT_EQ(currentDirectory(), std::filesystem::canonical(dir.path()).string());
+}
+
+}  // namespace
