@@ -18,9 +18,12 @@ std::string_view lineTypeWord(LineType type);
 bool isGoodLine(LineType type, std::string_view line);
 
 // Writes lines 1 to 469 of the document to documentFile, which is open for writing.
-void writeDocumentLines();
-// Checks every line of the open documentFile; returns only when all are good, otherwise
-// reports them in text mode and ends the program with exit code 2.
+// Stops at the first failed write and returns its I/O result; 0 when all went well.
+int writeDocumentLines();
+// Checks every line of the open documentFile up to line 470; returns only when all are
+// good, otherwise reports them in text mode and ends the program with exit code 2. An
+// I/O failure while reading ends the program with its error number.
 void checkDocumentFile();
-// Reads lines 1 to 469 of the open documentFile into the document.
+// Reads lines 1 to 469 of the open documentFile into the document; lines the file does
+// not have read as empty. An I/O failure ends the program with its error number.
 void loadDocumentLines();
