@@ -25,11 +25,11 @@ void drawXPositionIcon(Coord x, Coord y) {
     iconArrowUp(x + 32, y + 6, 15);
     iconLine(x + 6, row, x + 58, row, 15);
     iconArrowRight(x + 58, row, 15);
-    iconText(x + 26, y + 9, "y", 15);
-    // The "x" and the "0" keep to the axis, below it unless it runs along the bottom.
-    const Coord below = row <= y + 50 ? row + 6 : row - 5;
+    // The letters keep to the axes: below the horizontal one unless it runs along the
+    // bottom, and the "y" gives way when the horizontal axis passes the top.
+    iconText(x + 26, row < y + 16 ? row + 7 : y + 9, "y", 15);
     iconText(x + 54, row <= y + 14 ? row + 6 : row - 5, "x", 15);
-    iconText(x + 37, below, "0", 15);
+    iconText(x + 37, row <= y + 50 ? row + 6 : row - 5, "0", 15);
     drawPositionValue(x, y, document.xAxisY);
 }
 
@@ -39,7 +39,7 @@ void drawYPositionIcon(Coord x, Coord y) {
     iconArrowRight(x + 58, y + 32, 15);
     iconLine(column, y + 6, column, y + 58, 15);
     iconArrowUp(column, y + 6, 15);
-    iconText(x + 54, y + 26, "x", 15);
+    iconText(column > x + 48 ? x + 12 : x + 54, y + 26, "x", 15);
     // The "y" and the "0" keep to the axis, right of it unless it stands at the right.
     const Coord beside = column <= x + 50 ? column + 6 : column - 5;
     iconText(beside, y + 9, "y", 15);
@@ -54,7 +54,7 @@ void drawSwitchValue(Coord x, Coord y, Boolean value) {
 void drawShowXAxisIcon(Coord x, Coord y) {
     iconLine(x + 8, y + 52, x + 56, y + 52, 15);
     iconArrowRight(x + 56, y + 52, 15);
-    iconText(x + 52, y + 12, "x", 15);
+    iconText(x + 54, y + 45, "x", 15);
     drawSwitchValue(x, y, document.showXAxis);
 }
 

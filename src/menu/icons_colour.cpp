@@ -43,12 +43,12 @@ void drawNumbersColourIcon(Coord x, Coord y) {
     setcolor(15);
     for (Coord i = 1; i <= 3; ++i) {
         line(x + 10 + 16 * i, y + 46, x + 10 + 16 * i, y + 50);
-        line(x + 8, y + 48 - 13 * i, x + 12, y + 48 - 13 * i);
+        line(x + 8, y + 48 - 12 * i, x + 12, y + 48 - 12 * i);
     }
     iconTextOver(x + 34, y + 56, "0 1 2 3", 15, 7);
-    iconTextOver(x + 18, y + 35, "1", 15, 7);
-    iconTextOver(x + 18, y + 22, "2", 15, 7);
-    iconTextOver(x + 18, y + 9, "3", 15, 7);
+    iconTextOver(x + 18, y + 36, "1", 15, 7);
+    iconTextOver(x + 18, y + 24, "2", 15, 7);
+    iconTextOver(x + 18, y + 12, "3", 15, 7);
 }
 
 void drawLegendsColourIcon(Coord x, Coord y) {

@@ -99,8 +99,8 @@ void drawOrderIcon(Coord x, Coord y) {
         iconLine(x + 6, y + 32, x + 58, y + 32, 1, 3);
     };
     const auto word = [x, y] {
-        iconLine(x + 11, y + 53, x + 55, y + 13, 4, 3);
-        iconLine(x + 10, y + 52, x + 54, y + 12, 12, 1);
+        iconLine(x + 11, y + 53, x + 52, y + 16, 4, 3);
+        iconLine(x + 10, y + 52, x + 51, y + 15, 12, 1);
         iconTextOver(x + 32, y + 24, "graf", 12, 4);
     };
     if (document.curvesAfterAxes == 1) {
