@@ -1,0 +1,143 @@
+// Fill patterns, filled bars, bars with an outline, and flood fill.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/graphics_internal.h"
+
+namespace {
+
+using Pattern = std::array<std::uint8_t, 8>;  // rows y mod 8, bit 7 is x mod 8 = 0
+
+constexpr Pattern emptyFill = {0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Pattern solidFill = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// Horizontal lines: two rows on, two rows off.
+constexpr Pattern lineFill = {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00};
+// Thin slashes, one pixel wide, rising to the right.
+constexpr Pattern thinSlashFill = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+// Thin backslashes, falling to the right.
+constexpr Pattern thinBackslashFill = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+
+const Pattern& currentPattern() {
+    switch (graphicsState().fillPattern) {
+        case 0: return emptyFill;
+        case 2: return lineFill;
+        case 3: return thinSlashFill;
+        case 6: return thinBackslashFill;
+        default: return solidFill;
+    }
+}
+
+struct Box {
+    Coord left, top, right, bottom;
+};
+
+Box normalised(Coord x1, Coord y1, Coord x2, Coord y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// The inclusive rectangle cut to the screen; false when nothing of it is visible.
+bool clipToScreen(Wide& x1, Wide& y1, Wide& x2, Wide& y2) {
+    x1 = std::max<Wide>(x1, 0);
+    y1 = std::max<Wide>(y1, 0);
+    x2 = std::min<Wide>(x2, screenWidth - 1);
+    y2 = std::min<Wide>(y2, screenHeight - 1);
+    return x1 <= x2 && y1 <= y2;
+}
+
+void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
+    if (!clipToScreen(x1, y1, x2, y2)) return;
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
+        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
+            plotUnclipped(x, y, fillIndexAt(x, y));
+}
+
+}  // namespace
+
+std::uint8_t fillIndexAt(int x, int y) {
+    const Pattern& pattern = currentPattern();
+    const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
+    return ((row >> (7 - (x & 7))) & 1u) != 0 ? colourIndex(graphicsState().fillColour) : 0;
+}
+
+void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
+    if (!clipToScreen(x1, y1, x2, y2)) return;
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
+        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x) plotUnclipped(x, y, index);
+}
+
+void bar(Coord x1, Coord y1, Coord x2, Coord y2) {
+    const Box box = normalised(x1, y1, x2, y2);
+    fillPatternRectClipped(box.left, box.top, box.right, box.bottom);
+}
+
+// The outline goes left to right and top to bottom, so that each side starts its
+// pattern at its top or left end. A bar of no width or no height is one line, drawn
+// once. With a depth, the right side and, when `top` is set, the top of the bar are
+// drawn receding at 45 degrees up and to the right by `depth` pixels.
+void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
+    const Box b = normalised(x1, y1, x2, y2);
+    bar(b.left, b.top, b.right, b.bottom);
+    if (b.left == b.right || b.top == b.bottom) {
+        styledLine(b.left, b.top, b.right, b.bottom);
+    } else {
+        styledLine(b.left, b.top, b.right, b.top);
+        styledLine(b.left, b.bottom, b.right, b.bottom);
+        styledLine(b.left, b.top, b.left, b.bottom);
+        styledLine(b.right, b.top, b.right, b.bottom);
+    }
+    if (depth <= 0) return;
+    // Saturating, so that a depth that would leave the 64-bit plane stays defined.
+    const auto shifted = [](Coord value, Coord by, bool up) {
+        const Wide result = up ? Wide{value} - by : Wide{value} + by;
+        return static_cast<Coord>(std::clamp<Wide>(result, INT64_MIN, INT64_MAX));
+    };
+    const Coord backRight = shifted(b.right, depth, false);
+    const Coord backLeft = shifted(b.left, depth, false);
+    const Coord backTop = shifted(b.top, depth, true);
+    const Coord backBottom = shifted(b.bottom, depth, true);
+    styledLine(b.right, b.bottom, backRight, backBottom);
+    styledLine(backRight, backTop, backRight, backBottom);
+    if (top) {
+        styledLine(b.left, b.top, backLeft, backTop);
+        styledLine(backLeft, backTop, backRight, backTop);
+        styledLine(b.right, b.top, backRight, backTop);
+    }
+}
+
+// Fills the 4-connected region of pixels not of index `border` that holds the seed.
+// Every pixel enters the stack at most once (it is marked when pushed), so the stack
+// never holds more than the screen's pixel count.
+void floodfill(Coord x, Coord y, int border) {
+    if (!onScreen(x, y)) return;
+    const std::uint8_t borderIndex = colourIndex(border);
+    const Surface& surface = screenSurface();
+    if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
+
+    constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
+    static std::vector<std::uint8_t> marked(pixelCount);
+    static std::vector<std::uint32_t> stack;
+    stack.reserve(pixelCount);
+    std::fill(marked.begin(), marked.end(), std::uint8_t{0});
+    stack.clear();
+
+    const auto push = [&](int px, int py) {
+        const auto at = static_cast<std::size_t>(py * screenWidth + px);
+        if (marked[at] != 0 || surface.pixels[at] == borderIndex) return;
+        marked[at] = 1;
+        stack.push_back(static_cast<std::uint32_t>(at));
+    };
+    push(static_cast<int>(x), static_cast<int>(y));
+    while (!stack.empty()) {
+        const std::uint32_t at = stack.back();
+        stack.pop_back();
+        const int px = static_cast<int>(at % screenWidth);
+        const int py = static_cast<int>(at / screenWidth);
+        plotUnclipped(px, py, fillIndexAt(px, py));
+        if (px > 0) push(px - 1, py);
+        if (px < screenWidth - 1) push(px + 1, py);
+        if (py > 0) push(px, py - 1);
+        if (py < screenHeight - 1) push(px, py + 1);
+    }
+}
