@@ -16,5 +16,8 @@ ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
     setActiveBackend(nullptr);
     run.snapshots = backend.snapshots();
     run.console = consoleModel();
+    run.totalDelay = backend.totalDelay();
+    run.screenTitle = backend.title();
+    run.screenOpenAtEnd = backend.screenOpen();
     return run;
 }

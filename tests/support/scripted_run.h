@@ -15,6 +15,9 @@ struct ScriptedRun {
     bool scriptEnded = false;  // the keys were used up while the program still waited
     std::vector<Surface> snapshots;  // one per key read, the last when the script ran out
     ConsoleModel console;
+    unsigned totalDelay = 0;   // milliseconds of Delay the program asked for
+    std::string screenTitle;   // the title the graphics screen was opened with
+    bool screenOpenAtEnd = false;
 };
 
 // Runs tovra in the current directory with the given key script (see scriptKey for the

@@ -1,0 +1,175 @@
+// The start, document, colour and axis pages as a user meets them: what each icon does
+// to the document.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "menu/menu_state.h"
+#include "shell/document_state.h"
+#include "support/scripted_run.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace scriptKey;
+
+std::string times(int n, const std::string& key) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += key;
+    return keys;
+}
+
+const std::string documentPage = "x\r";
+const std::string colourPage = documentPage + times(2, right) + "\r";
+const std::string axisPage = documentPage + times(4, right) + "\r";
+
+// axis, title, numbers, legends, background
+using Colours = std::array<int, 5>;
+const Colours defaultColours{15, 14, 8, 7, 0};
+
+Colours documentColours() {
+    return {document.axisColour, document.titleColour, document.numberColour, document.labelColour,
+            document.backgroundColour};
+}
+
+struct ColourCase {
+    const char* name;
+    std::string keys;  // on the colour page, from slot 0
+    Colours expected;
+};
+
+class ColourPageTest : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourPageTest, ChangesTheFiveColours) {
+    const ColourCase& c = GetParam();
+    ScopedTempDirectory dir;
+    const ScriptedRun run = runScripted(colourPage + c.keys);
+    ASSERT_TRUE(run.scriptEnded);
+    ASSERT_EQ(menu.page, MenuPage::ColourPage);
+    EXPECT_EQ(documentColours(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Icons, ColourPageTest,
+    ::testing::Values(
+        ColourCase{"NothingYet", "", defaultColours},
+        ColourCase{"OsyFifteenToZero", right + "\r", {0, 14, 8, 7, 0}},
+        ColourCase{"NadpisTwice", times(2, right) + "\r\r", {15, 0, 8, 7, 0}},
+        ColourCase{"CislaOnce", times(3, right) + "\r", {15, 14, 9, 7, 0}},
+        ColourCase{"PopisyOnce", times(4, right) + "\r", {15, 14, 8, 8, 0}},
+        ColourCase{"PozadiFifteenTimes", times(5, right) + times(15, "\r"), {15, 14, 8, 7, 15}},
+        ColourCase{"PozadiFromFifteenToZero", times(5, right) + times(16, "\r"), defaultColours},
+        ColourCase{"Zamena", times(6, right) + "\r", {0, 14, 8, 7, 15}},
+        ColourCase{"ZamenaTwice", times(6, right) + "\r\r", defaultColours},
+        ColourCase{"Inverze", times(7, right) + "\r", {0, 1, 7, 8, 15}},
+        ColourCase{"InverzeTwice", times(7, right) + "\r\r", defaultColours},
+        ColourCase{"InverzeAfterCycle", right + "\r" + times(6, right) + "\r", {15, 1, 7, 8, 15}},
+        ColourCase{"StandardAfterChanges", times(7, right) + "\r" + right + "\r", defaultColours},
+        ColourCase{"OtherKeysDoNothing", right + "+*-/5 a", defaultColours}),
+    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+
+struct PositionCase {
+    const char* name;
+    std::string keys;  // on the axis page, from slot 0
+    int xAxisY;
+    int yAxisX;
+};
+
+class AxisPositionTest : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(AxisPositionTest, MovesTheAxesWithinTheScreen) {
+    const PositionCase& c = GetParam();
+    ScopedTempDirectory dir;
+    const ScriptedRun run = runScripted(axisPage + c.keys);
+    ASSERT_TRUE(run.scriptEnded);
+    ASSERT_EQ(menu.page, MenuPage::AxisPage);
+    EXPECT_EQ(document.xAxisY, c.xAxisY);
+    EXPECT_EQ(document.yAxisX, c.yAxisX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AxisPositionTest,
+    ::testing::Values(
+        PositionCase{"PlusAndStarOnX", right + "+*", 271, 320},
+        PositionCase{"StarFrom470Gives479", right + times(7, "*") + times(20, "+") + "*", 479, 320},
+        PositionCase{"PlusAt479Stays", right + times(9, "*") + "+", 479, 320},
+        PositionCase{"SlashFrom20GivesZero", right + times(7, "/") + times(10, "-") + "/", 0, 320},
+        PositionCase{"MinusAtZeroStays", right + times(9, "/") + "-", 0, 320},
+        PositionCase{"FiveCentresX", right + "**5", 240, 320},
+        PositionCase{"StarFrom630OnYGives639", times(2, right) + times(10, "*") + times(10, "+") + "*",
+                     240, 639},
+        PositionCase{"FiveCentresY", times(2, right) + "//5", 240, 320},
+        PositionCase{"FiveOnXLeavesY", times(2, right) + "/" + left + "5", 240, 290},
+        PositionCase{"EnterOnPoziceXChangesNothing", right + "\r", 240, 320},
+        PositionCase{"KeysOnOtherSlotsChangeNothing", times(3, right) + "+*-/5", 240, 320},
+        PositionCase{"StandardCentresBoth", right + "*" + right + "/" + times(8, right) + "\r", 240, 320}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+
+Boolean* axisSwitch(int slot) {
+    switch (slot) {
+        case 3: return &document.showXAxis;
+        case 4: return &document.showYAxis;
+        case 5: return &document.showAxisLabels;
+        case 6: return &document.showTitle;
+        case 7: return &document.showTicks;
+        case 8: return &document.numbersRight;
+        case 9: return &document.showPointValues;
+        default: return nullptr;
+    }
+}
+
+TEST(AxisSwitchTest, EachIconTogglesItsOwnSwitchOnly) {
+    for (int slot = 3; slot <= 9; ++slot) {
+        for (int presses = 1; presses <= 2; ++presses) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + ", presses " + std::to_string(presses));
+            ScopedTempDirectory dir;
+            const ScriptedRun run = runScripted(axisPage + times(slot, right) + times(presses, "\r"));
+            ASSERT_TRUE(run.scriptEnded);
+            for (int other = 3; other <= 9; ++other) {
+                // numbersRight starts FALSE, the other switches TRUE.
+                const int initial = other == 8 ? 0 : 1;
+                const int expected = other == slot && presses == 1 ? 1 - initial : initial;
+                EXPECT_EQ(*axisSwitch(other), expected) << "switch of slot " << other;
+            }
+        }
+    }
+}
+
+TEST(AxisSwitchTest, StandardRestoresEverySwitch) {
+    ScopedTempDirectory dir;
+    std::string keys = axisPage + times(3, right);
+    for (int slot = 3; slot <= 9; ++slot) keys += "\r" + right;  // toggles 3 to 9, ends on 10
+    keys += "\r";
+    const ScriptedRun run = runScripted(keys);
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(menu.selected, 10);
+    for (int slot = 3; slot <= 9; ++slot) EXPECT_EQ(*axisSwitch(slot), slot == 8 ? 0 : 1) << slot;
+}
+
+TEST(StartPageTest, NovyAfterComingBackStartsFromTheDefaults) {
+    ScopedTempDirectory dir;
+    // A colour changed, back to the start page, then Novy again.
+    const ScriptedRun run = runScripted(colourPage + right + "\r" + left + "\r\r\r");
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(menu.page, MenuPage::DocumentPage);
+    EXPECT_EQ(documentColours(), defaultColours);
+}
+
+TEST(StartPageTest, AnyKeyOnTheStartPageDiscardsTheDocument) {
+    ScopedTempDirectory dir;
+    const ScriptedRun run = runScripted(colourPage + right + "\r" + left + "\r\r" + right);
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(menu.page, MenuPage::StartPage);
+    EXPECT_EQ(documentColours(), defaultColours);
+}
+
+TEST(StartPageTest, OtevritWithAnEmptyNameStaysOnOtevrit) {
+    ScopedTempDirectory dir;
+    const ScriptedRun run = runScripted("x" + right + "\r" + "\r");
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(menu.page, MenuPage::StartPage);
+    EXPECT_EQ(menu.selected, 1);
+}
+
+}  // namespace
