@@ -7,6 +7,7 @@
 #include "menu/menu_state.h"
 #include "platform/console.h"
 #include "platform/halt.h"
+#include "platform/program_title.h"
 #include "shell/document_state.h"
 #include "shell/program_files.h"
 
@@ -28,6 +29,7 @@ int runTovra() {
     releaseDocumentFile();
     helpFileName.clear();
     resetConsole();
+    setProgramTitle("tovra");
     try {
         startUp();
         mainLoop();

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"LayoutTitleKey", layoutTitleHelp, dosLines({"[4,1]", "ne", "", "[4,12]", "Nazev"}), true},
         RecordCase{"LayoutTitleKeyWithBlank", layoutTitleHelp, dosLines({"[4,12] ", "Nazev"}), false},
         RecordCase{"EmptyFile", helpOnNovy, "", false}),
-    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RecordCase>& testCase) { return std::string(testCase.param.name); });
 
 ScriptedRun helpWindow(const std::string& file) {
     ScopedTempDirectory dir;
@@ -107,7 +107,10 @@ TEST(HelpWindowTest, ThreeLinesCloseAtRow202) {
     for (int x = 40; x <= 600; x += 20) {
         EXPECT_EQ(s.at(x, 160), 15) << x;
         EXPECT_EQ(s.at(x, 202), 15) << x;
-        EXPECT_EQ(s.at(x, 201), 0) << x;  // the window leaves a black gap above its bottom
+        // Between the sides the window leaves a black gap above its bottom border.
+        if (x > 40 && x < 600) {
+            EXPECT_EQ(s.at(x, 201), 0) << x;
+        }
     }
     for (int y = 160; y <= 202; y += 6) {
         EXPECT_EQ(s.at(40, y), 15) << y;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"InverzeAfterCycle", right + "\r" + times(6, right) + "\r", {15, 1, 7, 8, 15}},
         ColourCase{"StandardAfterChanges", times(7, right) + "\r" + right + "\r", defaultColours},
         ColourCase{"OtherKeysDoNothing", right + "+*-/5 a", defaultColours}),
-    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ColourCase>& testCase) { return std::string(testCase.param.name); });
 
 struct PositionCase {
     const char* name;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"EnterOnPoziceXChangesNothing", right + "\r", 240, 320},
         PositionCase{"KeysOnOtherSlotsChangeNothing", times(3, right) + "+*-/5", 240, 320},
         PositionCase{"StandardCentresBoth", right + "*" + right + "/" + times(8, right) + "\r", 240, 320}),
-    [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PositionCase>& testCase) { return std::string(testCase.param.name); });
 
 Boolean* axisSwitch(int slot) {
     switch (slot) {

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpLineCase{"LetterIsText", "a#xb", "a#xb", 15, 0},
         HelpLineCase{"LoneHashAtEnd", "abc#", "abc#", 15, 0},
         HelpLineCase{"FirstHashDecidesEvenIfLaterOneIsGood", "a#x#3", "a#x#3", 15, 0}),
-    [](const ::testing::TestParamInfo<HelpLineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HelpLineCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(HelpLineWidthTest, CutsToTheWindowAfterTheMarkIsRemoved) {
     const std::string seventy(70, 'a');

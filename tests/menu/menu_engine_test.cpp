@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"EnterMovesNothing", 6, 3, 13, 3},
         NavigationCase{"SmallLetterMovesNothing", 6, 3, 'p', 3},
         NavigationCase{"HelpCodeMovesNothing", 6, 3, ';', 3}),
-    [](const ::testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NavigationCase>& testCase) { return std::string(testCase.param.name); });
 
 // A key without a character: the engine reads its scan code as a second key.
 TEST(NavigationTwoPartTest, ReadsTheScanCodeAfterAZero) {
