@@ -1,0 +1,75 @@
+#include <string>
+
+#include "entry/entry_panel.h"
+#include "entry/number_entry_rules.h"
+#include "entry/scratch_file.h"
+#include "entry/table_editor.h"
+#include "files/data_number.h"
+#include "menu/menu_state.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "shell/short_text.h"
+
+namespace {
+
+// The value as text: written to the scratch file in the "Data" form, read back as a line.
+std::string valueThroughScratchFile(float value) {
+    createScratchFile();
+    writeScratchLine(formatDataNumber(value));
+    closeScratchFile();
+    openScratchFile();
+    std::string text = readScratchLine();
+    closeScratchFile();
+    deleteScratchFile();
+    return text;
+}
+
+// The text as a number: written to the scratch file as typed, read back as a number.
+std::optional<float> numberThroughScratchFile(std::string_view text) {
+    createScratchFile();
+    writeScratchLine(text);
+    closeScratchFile();
+    openScratchFile();
+    const std::string line = readScratchLine();
+    closeScratchFile();
+    deleteScratchFile();
+    return numberTextValue(line);
+}
+
+bool numberFieldKey(unsigned char code) {
+    return code == keyBackspace || (code >= '0' && code <= '9') || code == '+' || code == '-' ||
+           code == '.' || code == 'E' || code == 'e';
+}
+
+}  // namespace
+
+void editNumberField(float& value) {
+    const std::string oldText = valueThroughScratchFile(value);
+    drawEntryFrame();
+    drawEntryInner(oldText);
+
+    Text40 newText;
+    bool accepted = false;
+    unsigned char code = 0;
+    do {
+        code = ReadKey();
+        drawEntryInner(oldText);
+        if (numberFieldKey(code)) {
+            if (code == keyBackspace && newText.length > 0) --newText.length;
+            if (newText.length < Text40::capacity() && code != keyBackspace &&
+                numberCharacterAllowed(newText.view(), code)) {
+                newText.chars[newText.length] = static_cast<char>(code);
+                ++newText.length;
+            }
+        }
+        drawEntryNewText(newText.view());
+        accepted = code == keyEnter && numberTextAccepted(newText.view());
+    } while (!accepted && code != keyEscape);
+
+    const std::string finalText = code == keyEscape ? oldText : newText.str();
+    cleardevice();
+    // The Enter test has made sure the typed text gives a number the program can hold;
+    // the old text always does, as it came from a stored value. Should neither hold, the
+    // value is left as it was rather than made infinite.
+    if (const std::optional<float> number = numberThroughScratchFile(finalText)) value = *number;
+}

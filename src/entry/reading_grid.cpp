@@ -1,0 +1,145 @@
+#include "entry/reading_grid.h"
+
+#include <cstdint>
+#include <string>
+
+#include "entry/scratch_file.h"
+#include "entry/table_editor.h"
+#include "menu/menu_state.h"
+#include "menu/number_text.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "shell/document_state.h"
+
+namespace {
+
+constexpr int cellCount = 60;
+constexpr int columns = 10;
+
+int columnX(int curve) { return 150 + 30 * curve; }
+int rowY(int row) { return 155 + 30 * row; }
+int cellRow(int cell) { return (cell - 1) / columns + 1; }
+int cellCurve(int cell) { return (cell - 1) % columns + 1; }
+
+CurveSettings& curveAt(int curve) { return document.curves[static_cast<std::size_t>(curve)]; }
+
+void filledBar(int x1, int y1, int x2, int y2, int colour) {
+    setfillstyle(1, colour);
+    bar(x1, y1, x2, y2);
+}
+
+void drawCell(int x, int y, bool isCursor) {
+    filledBar(x - 10, y - 10, x + 10, y + 10, isCursor ? 1 : 7);
+    const int border = isCursor ? 4 : 15;
+    filledBar(x - 10, y - 10, x + 10, y - 10, border);
+    filledBar(x - 10, y + 10, x + 10, y + 10, border);
+    filledBar(x - 10, y - 10, x - 10, y + 10, border);
+    filledBar(x + 10, y - 10, x + 10, y + 10, border);
+}
+
+void drawGrid(int cursor) {
+    filledBar(150, 135, 488, 365, 8);
+    filledBar(148, 132, 490, 135, 7);
+    filledBar(148, 365, 490, 367, 7);
+    filledBar(148, 135, 150, 365, 7);
+    filledBar(488, 135, 490, 365, 7);
+    for (int cell = 1; cell <= cellCount; ++cell)
+        drawCell(columnX(cellCurve(cell)), rowY(cellRow(cell)), cell == cursor);
+}
+
+void drawHeader() {
+    for (int j = 1; j <= columns; ++j) {
+        setcolor(curveAt(j).readingOn == 1 ? 10 : 2);
+        outtextxy(columnX(j), 155, formatNumber(j));
+    }
+}
+
+void text(int x, int y, int colour, std::string_view s) {
+    setcolor(colour);
+    outtextxy(x, y, s);
+}
+
+void drawContents() {
+    for (int j = 1; j <= columns; ++j) {
+        const CurveSettings& c = curveAt(j);
+        const int x = columnX(j);
+        if (c.readingOn == 0) text(x, 185, 12, "N");
+        if (c.readingOn == 1) text(x, 185, 10, "A");
+
+        filledBar(x - 6, 209, x + 6, 221, 0);
+        filledBar(x - 5, 210, x + 5, 220, c.readingColour);
+
+        if (c.readingDotted == 0) text(x, 242, 6, "__");
+        if (c.readingDotted == 1) text(x, 243, 6, "..");
+
+        text(x, 275, 8, formatNumber(c.readingTarget));
+
+        static constexpr char directionMarks[3] = {static_cast<char>(197), static_cast<char>(193),
+                                                   static_cast<char>(194)};
+        if (c.readingDirection <= 2) text(x, 305, 15, std::string_view(&directionMarks[c.readingDirection], 1));
+
+        text(x, 335, 2, "O");
+        text(x, 335, 4, "X");
+    }
+}
+
+std::uint8_t switched(std::uint8_t value) { return value == 0 ? 1 : 0; }
+
+std::uint8_t cycled(std::uint8_t value, int first, int last) {
+    const int next = value + 1;
+    return static_cast<std::uint8_t>(next > last ? first : next);
+}
+
+void changeSetting(int cell) {
+    CurveSettings& c = curveAt(cellCurve(cell));
+    switch (cellRow(cell)) {
+        case 1: c.readingOn = switched(c.readingOn); break;
+        case 2: c.readingColour = cycleColour(c.readingColour); break;
+        case 3: c.readingDotted = switched(c.readingDotted); break;
+        case 4: c.readingTarget = cycled(c.readingTarget, 1, 10); break;
+        case 5: c.readingDirection = cycled(c.readingDirection, 0, 2); break;
+        default:
+            bindScratchFile();
+            editNumberField(c.readingX);
+            break;
+    }
+}
+
+}  // namespace
+
+void editReadings() {
+    cleardevice();
+    int cursor = 1;
+    drawGrid(cursor);
+    unsigned char code = 0;
+    do {
+        drawHeader();
+        drawContents();
+        // A key without a character is 0, which does nothing, then its scan code.
+        code = ReadKey();
+        switch (code) {
+            case 'K':
+                if (cursor > 1) --cursor;
+                drawGrid(cursor);
+                break;
+            case 'M':
+                if (cursor < cellCount) ++cursor;
+                drawGrid(cursor);
+                break;
+            case 'H':
+                if (cursor > columns) cursor -= columns;
+                drawGrid(cursor);
+                break;
+            case 'P':
+                if (cursor <= cellCount - columns) cursor += columns;
+                drawGrid(cursor);
+                break;
+            case keyEnter:
+                changeSetting(cursor);
+                drawGrid(cursor);
+                break;
+            default: break;
+        }
+    } while (code != keyEscape);
+    cleardevice();
+}

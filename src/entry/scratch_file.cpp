@@ -1,0 +1,62 @@
+#include "entry/scratch_file.h"
+
+#include "entry/table_editor.h"
+#include "shell/program_files.h"
+
+namespace {
+
+// True between a successful creation and the deletion: only then is the entry under the
+// name known to be the program's own.
+bool scratchFileOwned = false;
+
+void checked() {
+    if (ioResult() != 0) fatalDiskError();
+}
+
+}  // namespace
+
+void bindScratchFile() { assignFile(documentFile, scratchFileName); }
+
+void createScratchFile() {
+    rewriteFileExclusive(documentFile);
+    checked();
+    scratchFileOwned = true;
+}
+
+void openScratchFile() {
+    resetFile(documentFile);
+    checked();
+}
+
+void closeScratchFile() {
+    closeFile(documentFile);
+    checked();
+}
+
+void deleteScratchFile() {
+    eraseFile(documentFile);
+    checked();
+    scratchFileOwned = false;
+}
+
+void writeScratchLine(std::string_view text) {
+    writeText(documentFile, text);
+    checked();
+    writeLineEnd(documentFile);
+    checked();
+}
+
+std::string readScratchLine() {
+    std::string line = readLine(documentFile);
+    checked();
+    return line;
+}
+
+void abandonScratchFile() {
+    if (documentFile.mode != TextFile::Mode::Closed) closeFile(documentFile);
+    if (scratchFileOwned) {
+        scratchFileOwned = false;
+        eraseFile(documentFile);
+    }
+    (void)ioResult();
+}
