@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "entry/scratch_file.h"
+#include "entry/table_editor.h"
+#include "entry_screen.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace scriptKey;
+
+struct TypedCase {
+    std::string keys;
+    float start;
+    float expected;
+};
+
+class NumberFieldTest : public testing::TestWithParam<TypedCase> {};
+
+// The typed text becomes the nearest single-precision value; a refused Enter keeps the
+// field open, so what follows it still counts.
+TEST_P(NumberFieldTest, TypedTextGivesTheValue) {
+    const TypedCase& c = GetParam();
+    ScopedTempDir dir;
+    ScriptedScreen screen(c.keys);
+    bindScratchFile();
+    float value = c.start;
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { editNumberField(value); })) << c.keys;
+    EXPECT_EQ(value, c.expected) << c.keys;
+    EXPECT_TRUE(screen.allKeysUsed()) << c.keys;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "tovra.tmp"));
+}
+
+const std::string fortyDigits = "0." + std::string(37, '0') + "5";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberFieldTest,
+    testing::Values(
+        TypedCase{"12" + enter, 3.0f, 12.0f}, TypedCase{"-0.5" + enter, 3.0f, -0.5f},
+        TypedCase{".5" + enter, 3.0f, 0.5f}, TypedCase{"5." + enter, 3.0f, 5.0f},
+        TypedCase{"." + enter, 3.0f, 0.0f}, TypedCase{"1e+3" + enter, 3.0f, 1000.0f},
+        TypedCase{"2E-2" + enter, 3.0f, 0.02f}, TypedCase{"-1.5E+1" + enter, 3.0f, -15.0f},
+        TypedCase{".5e-0001" + enter, 3.0f, 0.05f},
+        TypedCase{enter, 3.0f, 0.0f},            // an empty field gives 0
+        TypedCase{"77" + escape, 3.0f, 3.0f},    // Esc keeps the value
+        TypedCase{escape, 0.1f, 0.1f},           // through its 15-digit text and back
+        TypedCase{escape, -2.5e-30f, -2.5e-30f},
+        // Refused at Enter; the entry goes on.
+        TypedCase{"-" + enter + escape, 3.0f, 3.0f}, TypedCase{"E" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"e" + enter + escape, 3.0f, 3.0f}, TypedCase{"e+" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"E-" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"1E" + enter + escape, 3.0f, 3.0f}, TypedCase{"1E+" + enter + "5" + enter, 3.0f, 100000.0f},
+        TypedCase{"1.E+5" + enter + escape, 3.0f, 3.0f}, TypedCase{"1E5" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"E+5" + enter + escape, 3.0f, 3.0f},
+        // Refused characters change nothing.
+        TypedCase{"+5" + enter, 3.0f, 5.0f}, TypedCase{"1.2.3" + enter, 3.0f, 1.23f},
+        TypedCase{"1E+2.5" + enter, 3.0f, 1e25f}, TypedCase{"1E+2E3" + enter, 3.0f, 1e23f},
+        TypedCase{"1-2" + enter, 3.0f, 12.0f}, TypedCase{"1E+-3" + enter, 3.0f, 1e3f},
+        TypedCase{"4a b" + down + "2" + enter, 3.0f, 42.0f},
+        TypedCase{"12" + backspace + "5" + enter, 3.0f, 15.0f},
+        TypedCase{backspace + "7" + enter, 3.0f, 7.0f},
+        // Backspace takes away what made a character refused.
+        TypedCase{"1.5" + backspace + backspace + ".25" + enter, 3.0f, 1.25f},
+        // The forty characters are reached whatever was refused on the way.
+        TypedCase{"++" + fortyDigits + "77" + enter, 3.0f, 5e-38f},
+        // Beyond the single-precision range: refused at Enter (the field stays open).
+        TypedCase{"1E+39" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"-34E+38" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"1E+4999" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"1E-4999" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"3E+38" + enter, 3.0f, 3e38f},
+        TypedCase{"1E-50" + enter, 3.0f, 0.0f}));
+
+// The old value stands in the upper half of the panel in the scratch file's form; the
+// new text grows in the lower half.
+TEST(NumberFieldScreenTest, ShowsOldValueAndNewText) {
+    ScopedTempDir dir;
+    ScriptedScreen screen("-1");
+    bindScratchFile();
+    float value = 0.1f;
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { editNumberField(value); }));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "tovra.tmp"));
+    const Surface shot = screen.lastShot();
+    EXPECT_TRUE(showsText(shot, 320, 229, " 1.00000001490116E-0001", 6));
+    EXPECT_TRUE(showsText(shot, 320, 252, "-1", 0));
+    EXPECT_EQ(shot.at(156, 218), 15);
+}
+
+}  // namespace
