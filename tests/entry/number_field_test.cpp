@@ -18,6 +18,8 @@ struct TypedCase {
     float expected;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << testing::PrintToString(c.keys); }
+
 class NumberFieldTest : public testing::TestWithParam<TypedCase> {};
 
 // The typed text becomes the nearest single-precision value; a refused Enter keeps the

@@ -139,7 +139,7 @@ TEST(ReadingGridTest, ShowsTheSettings) {
     // Header: the curve numbers, light green for a reading that is on.
     EXPECT_TRUE(showsText(shot, 180, 155, "1", 10));
     EXPECT_TRUE(showsText(shot, 210, 155, "2", 2));
-    EXPECT_TRUE(showsText(shot, 480, 155, "10", 2));
+    EXPECT_TRUE(showsText(shot, 450, 155, "10", 2));
     // Row 1.
     EXPECT_TRUE(showsText(shot, 180, 185, "A", 10));
     EXPECT_TRUE(showsText(shot, 210, 185, "N", 12));
