@@ -19,4 +19,10 @@ std::string stripLeadingZeros(std::string_view text) {
     return std::string(text.substr(first));
 }
 
-std::string formatNumber(std::int32_t n) { return std::to_string(n); }
+std::string formatNumber(std::int32_t n) {
+    // The text type that holds the result takes nine characters; the values shown are
+    // never longer, and a longer one keeps its first nine.
+    std::string text = std::to_string(n);
+    if (text.size() > 9) text.resize(9);
+    return text;
+}

@@ -10,5 +10,6 @@
 std::string formatThreeDigits(std::int32_t n);
 // Removes every leading "0": "005" gives "5", "000" gives "".
 std::string stripLeadingZeros(std::string_view text);
-// The shortest decimal form, "-" before negative values.
+// The shortest decimal form, "-" before negative values, cut to its first nine
+// characters (only values beyond the ranges the pages keep are that long).
 std::string formatNumber(std::int32_t n);
