@@ -117,7 +117,7 @@ TEST_F(DocumentCheck, ThreeBadLinesAreReportedInFileOrderThenExitTwo) {
     EXPECT_EQ(console.column, 1);
 
     // The colours of one report line, column by column (1-based).
-    const auto& row = console.cells[2];  // the report of line 200
+    const auto& row = console.cells[3];  // row 4: the report of line 200
     const auto colourAt = [&](int column) { return row[static_cast<std::size_t>(column - 1)].colour; };
     EXPECT_EQ(colourAt(1), 12);
     EXPECT_EQ(colourAt(43), 12);   // the blank after "radku"
