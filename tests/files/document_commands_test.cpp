@@ -1,0 +1,278 @@
+#include "files/document_commands.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "document_listing.h"
+#include "files/document_format.h"
+#include "menu/menu_state.h"
+#include "platform/graphics.h"
+#include "platform/halt.h"
+#include "platform/script_backend.h"
+#include "platform/surface.h"
+#include "platform/text_file.h"
+#include "shell/program_files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string fileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out << bytes;
+}
+
+// The message line as it should look: the text alone at (30, 70), left-justified and
+// vertically centred, in the given colour.
+Surface messageAlone(int colour, const std::string& text) {
+    cleardevice();
+    settextjustify(0, 1);
+    setcolor(colour);
+    outtextxy(30, 70, text);
+    return screenSurface();
+}
+
+bool sameRows(const Surface& a, const Surface& b, int firstRow, int lastRow) {
+    for (int y = firstRow; y <= lastRow; ++y)
+        for (int x = 0; x < screenWidth; ++x)
+            if (a.at(x, y) != b.at(x, y)) return false;
+    return true;
+}
+
+bool screenBlank() {
+    const Surface& s = screenSurface();
+    for (std::uint8_t p : s.pixels)
+        if (p != 0) return false;
+    return true;
+}
+
+std::string directory() { return std::filesystem::current_path().string(); }
+
+// One command on a script back end, entered as a page would enter it (slot 1, Enter).
+class DocumentCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zeroDocument();
+        resetDocument();
+        menu = MenuState{};
+        menu.selected = 1;
+        menu.lastKey = 13;
+    }
+    void TearDown() override {
+        closeFile(documentFile);
+        ioResult();
+        setActiveBackend(nullptr);
+        zeroDocument();
+        menu = MenuState{};
+    }
+
+    // Runs the command with the keys; the exit code if it ended the program.
+    template <class Command>
+    std::optional<int> run(Command command, const std::string& keys) {
+        backend.emplace(keys);
+        setActiveBackend(&*backend);
+        int driver = DETECT, mode = 0;
+        initgraph(driver, mode, "");
+        try {
+            command();
+        } catch (const ProgramHalt& halt) {
+            return halt.exitCode;
+        } catch (const ScriptEnded&) {
+            ADD_FAILURE() << "the command wanted more keys";
+        }
+        return std::nullopt;
+    }
+
+    ScopedTempDir dir;
+    std::optional<ScriptBackend> backend;
+    const std::string defaultFile = joinedWithLineEnds(defaultDocumentListing());
+};
+
+TEST(FileNameKey, LettersDigitsAndBackspaceOnly) {
+    for (unsigned char key : {8, '0', '9', 'A', 'Z', 'a', 'z', 'K', 'x'}) EXPECT_TRUE(isFileNameKey(key)) << int(key);
+    for (unsigned char key : {0, 13, 27, ' ', '.', '/', ':', '@', '[', '`', '{', ';', '-', '_', 127, 200, 219})
+        EXPECT_FALSE(isFileNameKey(key)) << int(key);
+}
+
+TEST_F(DocumentCommand, SavesTypedNameWithItsMessage) {
+    run(saveDocument, "abc\r ");
+    EXPECT_EQ(fileBytes("abc.tov"), defaultFile);
+    // Keys a, b, c, Enter were read; the fifth wait is the one after the message.
+    ASSERT_EQ(backend->snapshots().size(), 5u);
+    const Surface shown = backend->snapshots()[4];
+    EXPECT_TRUE(screenBlank());  // the command ends with a cleared screen
+    const std::string message = "Soubor " + directory() + "\\abc.tov byl ulozen!";
+    EXPECT_TRUE(sameRows(shown, messageAlone(4, message), 58, 82));
+    // The name stands in yellow in the field at (40, 50).
+    bool yellow = false, green = false;
+    for (int y = 46; y < 54; ++y)
+        for (int x = 40; x < 64; ++x) {
+            yellow = yellow || shown.at(x, y) == 14;
+            green = green || shown.at(x, y) == 2;
+        }
+    EXPECT_TRUE(yellow);
+    EXPECT_FALSE(green);
+}
+
+TEST_F(DocumentCommand, NameEditing) {
+    struct Case {
+        const char* keys;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"\b\x1b" "abcdefghi\r ", "abcdefgh.tov"},  // backspace and Esc do nothing, 9th letter ignored
+        {"abx\bc\r ", "abc.tov"},
+        {"Ab9\r ", "Ab9.tov"},                      // the case stays as typed
+        {"a.b-c d\r ", "abcd.tov"},
+        {std::string{'\0', 'K', '\0', ';', '1', '\r', ' '}.c_str(), ""},  // see below
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.file).empty()) continue;
+        run(saveDocument, c.keys);
+        EXPECT_EQ(fileBytes(c.file), defaultFile) << c.keys;
+        std::filesystem::remove(c.file);
+        menu.selected = 1;
+        menu.lastKey = 13;
+    }
+    // A two-part key is two keys: Left gives "K", F1 gives ";", which is dropped.
+    run(saveDocument, std::string{'\0', 'K', '\0', ';', '1', '\r', ' '});
+    EXPECT_EQ(fileBytes("K1.tov"), defaultFile);
+}
+
+TEST_F(DocumentCommand, EmptyNameSavesNothing) {
+    run(saveDocument, "\r");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(screenBlank());
+}
+
+TEST_F(DocumentCommand, NotEnteredOnlyClearsTheScreen) {
+    menu.selected = 2;
+    run([] {
+        putpixel(5, 5, 9);
+        saveDocument();
+    }, "");
+    EXPECT_TRUE(screenBlank());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(DocumentCommand, OverwriteAskedAndAnsweredWithSmallA) {
+    writeBytes("abc.tov", "old\r\n");
+    run(saveDocument, "abc\rxa ");
+    EXPECT_EQ(fileBytes("abc.tov"), defaultFile);
+    // The wait for the answer (and the ignored "x") shows the question.
+    const std::string question = "Soubor " + directory() + "\\abc.tov jiz existuje! Prepsat (A/N)?";
+    EXPECT_TRUE(sameRows(backend->snapshots()[4], messageAlone(12, question), 58, 82));
+    EXPECT_TRUE(sameRows(backend->snapshots()[5], messageAlone(12, question), 58, 82));
+    // Nothing but the file is left in the folder: no temporary file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(DocumentCommand, RefusedOverwriteAsksForAnotherName) {
+    writeBytes("abc.tov", "old\r\n");
+    run(saveDocument, "abc\rNdef\r ");
+    EXPECT_EQ(fileBytes("abc.tov"), "old\r\n");
+    EXPECT_EQ(fileBytes("def.tov"), defaultFile);
+    run(saveDocument, "abc\rn\r");
+    EXPECT_EQ(fileBytes("abc.tov"), "old\r\n");
+}
+
+TEST_F(DocumentCommand, OpenMissingFileThenGiveUp) {
+    run(openDocument, "nic\r \r");
+    EXPECT_EQ(menu.selected, 1);
+    const std::string message = "Soubor " + directory() + "\\nic.tov neexistuje!";
+    EXPECT_TRUE(sameRows(backend->snapshots()[4], messageAlone(12, message), 58, 82));
+    EXPECT_TRUE(screenBlank());
+}
+
+TEST_F(DocumentCommand, OpenLoadsEveryStoredField) {
+    fillRichDocument();
+    const DocumentState rich = document;
+    run(saveDocument, "rich\r ");
+    zeroDocument();
+    resetDocument();
+    menu.selected = 1;
+    menu.lastKey = 13;
+    run(openDocument, "rich\r");
+    EXPECT_EQ(menu.selected, 0);
+    DocumentState expected = rich;
+    expected.currentCurve = 1;
+    EXPECT_TRUE(document == expected);
+}
+
+TEST_F(DocumentCommand, OpenBadFileEndsWithTwo) {
+    writeBytes("bad.tov", "x\r\n");
+    EXPECT_EQ(run(openDocument, "bad\r"), 2);
+    EXPECT_FALSE(backend->screenOpen());
+}
+
+TEST_F(DocumentCommand, OpenNotEnteredDoesNothing) {
+    menu.selected = 0;
+    run(openDocument, "");
+    EXPECT_EQ(menu.selected, 0);
+}
+
+// A tiny file system of its own, in a mount namespace of a child process, filled up so
+// that the new file cannot be written.
+TEST_F(DocumentCommand, SaveOntoFullDiskKeepsTheOldFile) {
+    const std::string old = "old document\r\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0) _exit(77);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
+        if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) _exit(77);
+        std::filesystem::current_path(dir.path());  // now on the new file system
+        writeBytes("abc.tov", old);
+        {
+            std::ofstream filler("filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            for (int k = 0; k < 64 && filler; ++k) filler << block << std::flush;
+        }
+        menu.selected = 1;
+        menu.lastKey = 13;
+        ScriptBackend keys("abc\ra \r");  // overwrite, then the failure message, give up
+        setActiveBackend(&keys);
+        int driver = DETECT, mode = 0;
+        initgraph(driver, mode, "");
+        try {
+            saveDocument();
+        } catch (...) {
+            _exit(10);
+        }
+        if (fileBytes("abc.tov") != old) _exit(11);
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler") _exit(12);
+        if (keys.snapshots().size() != 7) _exit(13);
+        cleardevice();
+        const std::string message = "Soubor " + currentDirectory() + "\\abc.tov nelze vytvorit!";
+        const Surface failure = keys.snapshots()[5];
+        if (!sameRows(failure, messageAlone(12, message), 58, 82)) {
+            // The failure message is drawn over the question: compare only its pixels.
+            const Surface alone = messageAlone(12, message);
+            for (int y = 58; y <= 82; ++y)
+                for (int x = 0; x < screenWidth; ++x)
+                    if (alone.at(x, y) == 12 && failure.at(x, y) != 12) _exit(14);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
