@@ -102,9 +102,10 @@ protected:
 };
 
 TEST(FileNameKey, LettersDigitsAndBackspaceOnly) {
-    for (unsigned char key : {8, '0', '9', 'A', 'Z', 'a', 'z', 'K', 'x'}) EXPECT_TRUE(isFileNameKey(key)) << int(key);
-    for (unsigned char key : {0, 13, 27, ' ', '.', '/', ':', '@', '[', '`', '{', ';', '-', '_', 127, 200, 219})
-        EXPECT_FALSE(isFileNameKey(key)) << int(key);
+    for (int key : {8, '0', '9', 'A', 'Z', 'a', 'z', 'K', 'x'})
+        EXPECT_TRUE(isFileNameKey(static_cast<unsigned char>(key))) << key;
+    for (int key : {0, 13, 27, ' ', '.', '/', ':', '@', '[', '`', '{', ';', '-', '_', 127, 200, 219})
+        EXPECT_FALSE(isFileNameKey(static_cast<unsigned char>(key))) << key;
 }
 
 TEST_F(DocumentCommand, SavesTypedNameWithItsMessage) {
@@ -137,10 +138,8 @@ TEST_F(DocumentCommand, NameEditing) {
         {"abx\bc\r ", "abc.tov"},
         {"Ab9\r ", "Ab9.tov"},                      // the case stays as typed
         {"a.b-c d\r ", "abcd.tov"},
-        {std::string{'\0', 'K', '\0', ';', '1', '\r', ' '}.c_str(), ""},  // see below
     };
     for (const Case& c : cases) {
-        if (std::string(c.file).empty()) continue;
         run(saveDocument, c.keys);
         EXPECT_EQ(fileBytes(c.file), defaultFile) << c.keys;
         std::filesystem::remove(c.file);
