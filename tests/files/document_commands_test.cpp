@@ -102,9 +102,11 @@ protected:
 };
 
 TEST(FileNameKey, LettersDigitsAndBackspaceOnly) {
-    for (int key : {8, '0', '9', 'A', 'Z', 'a', 'z', 'K', 'x'})
+    const int good[] = {8, '0', '9', 'A', 'Z', 'a', 'z', 'K', 'x'};
+    for (int key : good)
         EXPECT_TRUE(isFileNameKey(static_cast<unsigned char>(key))) << key;
-    for (int key : {0, 13, 27, ' ', '.', '/', ':', '@', '[', '`', '{', ';', '-', '_', 127, 200, 219})
+    const int bad[] = {0, 13, 27, ' ', '.', '/', ':', '@', '[', '`', '{', ';', '-', '_', 127, 200, 219};
+    for (int key : bad)
         EXPECT_FALSE(isFileNameKey(static_cast<unsigned char>(key))) << key;
 }
 
