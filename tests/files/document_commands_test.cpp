@@ -193,9 +193,9 @@ TEST_F(DocumentCommand, RefusedOverwriteAsksForAnotherName) {
 TEST_F(DocumentCommand, OpenMissingFileThenGiveUp) {
     run(openDocument, "nic\r \r");
     EXPECT_EQ(menu.selected, 1);
+    EXPECT_TRUE(screenBlank());
     const std::string message = "Soubor " + directory() + "\\nic.tov neexistuje!";
     EXPECT_TRUE(sameRows(backend->snapshots()[4], messageAlone(12, message), 58, 82));
-    EXPECT_TRUE(screenBlank());
 }
 
 TEST_F(DocumentCommand, OpenLoadsEveryStoredField) {
