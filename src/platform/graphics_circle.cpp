@@ -29,7 +29,9 @@ UWide bandOf(UWide need, UWide radius) {
     return lo;
 }
 
-UWide columnHeight(UWide radius, UWide dx) { return bandOf(radius * radius - dx * dx, radius); }
+UWide columnHeight(UWide radius, UWide dx) {
+    return bandOf(radius * radius - dx * dx, radius);
+}
 
 // The last dx of the octant: the largest dx with dx <= columnHeight(dx).
 UWide octantEnd(UWide radius) {

@@ -21,11 +21,16 @@ constexpr Pattern thinBackslashFill = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02,
 
 const Pattern& currentPattern() {
     switch (graphicsState().fillPattern) {
-        case 0: return emptyFill;
-        case 2: return lineFill;
-        case 3: return thinSlashFill;
-        case 6: return thinBackslashFill;
-        default: return solidFill;
+        case 0:
+            return emptyFill;
+        case 2:
+            return lineFill;
+        case 3:
+            return thinSlashFill;
+        case 6:
+            return thinBackslashFill;
+        default:
+            return solidFill;
     }
 }
 
@@ -58,13 +63,16 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
 std::uint8_t fillIndexAt(int x, int y) {
     const Pattern& pattern = currentPattern();
     const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
-    return ((row >> (7 - (x & 7))) & 1u) != 0 ? colourIndex(graphicsState().fillColour) : 0;
+    return (row & (0x80u >> static_cast<unsigned>(x & 7))) != 0
+               ? colourIndex(graphicsState().fillColour)
+               : 0;
 }
 
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
     for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
-        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x) plotUnclipped(x, y, index);
+        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
+            plotUnclipped(x, y, index);
 }
 
 void bar(Coord x1, Coord y1, Coord x2, Coord y2) {

@@ -106,8 +106,8 @@ void drawAxisLine(const AxisLine& l, std::uint16_t pattern, std::uint8_t index) 
     for (Wide k = lo; k <= hi; ++k) {
         const UWide offset =
             quotient + (l.majorLength != 0 && remainder >= l.majorLength - remainder ? 1 : 0);
-        const int bit = static_cast<int>(k % 16);
-        if (((pattern >> (15 - bit)) & 1u) != 0) {
+        const unsigned bit = static_cast<unsigned>(k % 16);
+        if ((pattern & (0x8000u >> bit)) != 0) {
             const Wide major = l.majorStart + l.majorStep * k;
             const Wide minor = l.minorStart + l.minorStep * static_cast<Wide>(offset);
             if (l.xMajor) {
@@ -124,7 +124,9 @@ void drawAxisLine(const AxisLine& l, std::uint16_t pattern, std::uint8_t index) 
     }
 }
 
-UWide distance(Wide from, Wide to) { return static_cast<UWide>(to >= from ? to - from : from - to); }
+UWide distance(Wide from, Wide to) {
+    return static_cast<UWide>(to >= from ? to - from : from - to);
+}
 
 }  // namespace
 
@@ -151,7 +153,9 @@ void styledLine(Coord x1, Coord y1, Coord x2, Coord y2) {
     }
 }
 
-void line(Coord x1, Coord y1, Coord x2, Coord y2) { styledLine(x1, y1, x2, y2); }
+void line(Coord x1, Coord y1, Coord x2, Coord y2) {
+    styledLine(x1, y1, x2, y2);
+}
 
 void lineto(Coord x, Coord y) {
     GraphicsState& state = graphicsState();

@@ -28,7 +28,9 @@ void drawGlyph(const Glyph& glyph, Wide cellX, Wide cellY, Wide size, bool verti
                std::uint8_t index) {
     for (int row = 0; row < glyphSize; ++row) {
         for (int column = 0; column < glyphSize; ++column) {
-            if (((glyph[static_cast<std::size_t>(row)] >> (7 - column)) & 1u) == 0) continue;
+            if ((glyph[static_cast<std::size_t>(row)] & (0x80u >> static_cast<unsigned>(column))) ==
+                0)
+                continue;
             const Wide blockX = cellX + size * (vertical ? row : column);
             const Wide blockY = cellY + size * (vertical ? glyphSize - 1 - column : row);
             fillRectClipped(blockX, blockY, blockX + size - 1, blockY + size - 1, index);

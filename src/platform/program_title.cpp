@@ -7,5 +7,9 @@ std::string& storedTitle() {
 }
 }  // namespace
 
-void setProgramTitle(const std::string& title) { storedTitle() = title; }
-const std::string& programTitle() { return storedTitle(); }
+void setProgramTitle(const std::string& title) {
+    storedTitle() = title;
+}
+const std::string& programTitle() {
+    return storedTitle();
+}

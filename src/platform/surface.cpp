@@ -26,4 +26,6 @@ Surface& mutableSurface() {
     return surface;
 }
 
-const Surface& screenSurface() { return mutableSurface(); }
+const Surface& screenSurface() {
+    return mutableSurface();
+}

@@ -64,15 +64,19 @@ TEST(FontTest, BoxPiecesReachTheEdgesTheyJoin) {
     // The horizontal bar of 193, 194 and 197 lies on the same row as that of 196.
     for (std::size_t row = 0; row < 8; ++row) {
         if (fontGlyphs[196][row] != 0xFF) continue;
-        for (const std::size_t code : {193u, 194u, 197u}) EXPECT_EQ(fontGlyphs[code][row], 0xFF) << code;
+        for (const std::size_t code : {193u, 194u, 197u})
+            EXPECT_EQ(fontGlyphs[code][row], 0xFF) << code;
     }
 }
 
 TEST(FontTest, LettersAndDigitsAreDistinct) {
     std::set<Glyph> seen;
-    for (int code = '0'; code <= '9'; ++code) seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
-    for (int code = 'A'; code <= 'Z'; ++code) seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
-    for (int code = 'a'; code <= 'z'; ++code) seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
+    for (int code = '0'; code <= '9'; ++code)
+        seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
+    for (int code = 'A'; code <= 'Z'; ++code)
+        seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
+    for (int code = 'a'; code <= 'z'; ++code)
+        seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
     EXPECT_EQ(seen.size(), 10u + 26u + 26u);
 }
 
@@ -86,7 +90,8 @@ TEST(FontTest, ControlCodesShowThePcPictures) {
     const Glyph& left = fontGlyphs[27];
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 7; ++column)
-            EXPECT_EQ(pixel(right, column, row), pixel(left, 6 - column, row)) << row << "," << column;
+            EXPECT_EQ(pixel(right, column, row), pixel(left, 6 - column, row))
+                << row << "," << column;
 }
 
 }  // namespace

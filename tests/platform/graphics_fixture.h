@@ -17,7 +17,7 @@ using Pixel = std::pair<long long, long long>;  // (x, y)
 using PixelSet = std::set<Pixel>;
 
 class GraphicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setActiveBackend(&backend);
         int driver = VGA, mode = VGAHI;

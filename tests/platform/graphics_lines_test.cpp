@@ -27,7 +27,8 @@ PixelSet referenceLine(long long x1, long long y1, long long x2, long long y2) {
         const long long offset = minor + (n != 0 && 2 * remainder >= n ? 1 : 0);
         const long long px = xMajor ? x1 + sx * k : x1 + sx * offset;
         const long long py = xMajor ? y1 + sy * offset : y1 + sy * k;
-        if (px >= -2 && px < screenWidth + 2 && py >= -2 && py < screenHeight + 2) set.insert({px, py});
+        if (px >= -2 && px < screenWidth + 2 && py >= -2 && py < screenHeight + 2)
+            set.insert({px, py});
         remainder += m;
         if (n != 0 && remainder >= n) {
             remainder -= n;
@@ -56,7 +57,8 @@ const StyleCase styleCases[] = {
 TEST_F(LinesTest, EachStyleRepeatsItsPatternFromTheFirstEndpoint) {
     for (const StyleCase& c : styleCases) {
         for (const int thickness : {0, 1, 3}) {
-            SCOPED_TRACE("style " + std::to_string(c.style) + " thickness " + std::to_string(thickness));
+            SCOPED_TRACE("style " + std::to_string(c.style) + " thickness " +
+                         std::to_string(thickness));
             cleardevice();
             setlinestyle(c.style, 0, thickness);
             // Horizontal, drawn right to left so that the pattern starts at x = 140.
@@ -79,8 +81,8 @@ TEST_F(LinesTest, EachStyleRepeatsItsPatternFromTheFirstEndpoint) {
 
 TEST_F(LinesTest, ThickLinesWidenAcrossTheirMajorAxis) {
     setlinestyle(0, 0, 3);
-    line(10, 10, 30, 15);  // mostly horizontal: three rows
-    line(100, 10, 104, 40);  // mostly vertical: three columns
+    line(10, 10, 30, 15);      // mostly horizontal: three rows
+    line(100, 10, 104, 40);    // mostly vertical: three columns
     line(200, 200, 210, 210);  // a diagonal counts as horizontal
     PixelSet expected;
     for (const auto& [x, y] : referenceLine(10, 10, 30, 15))
@@ -113,9 +115,19 @@ TEST_F(LinesTest, MatchesAPlainBresenhamAcrossAndBeyondEveryEdge) {
             << x1 << "," << y1 << " -> " << x2 << "," << y2;
     }
     // Lines that stop exactly at, or one short of, each edge.
-    const long long edges[][4] = {{-30, 100, 0, 120},    {-30, 100, -1, 120}, {639, 5, 700, 50},
-                                  {640, 5, 700, 50},     {50, -40, 60, 0},    {50, -40, 60, -1},
-                                  {300, 479, 310, 600},  {300, 480, 310, 600}, {-5, -5, 645, 485}};
+    const long long edges[][4] = {{-30, 100, 0, 120},
+                                  {-30, 100, -1, 120},
+                                  {639, 5, 700, 50},
+                                  {640, 5, 700, 50},
+                                  {50, -40, 60, 0},
+                                  {50, -40, 60, -1},
+                                  {300, 479, 310, 600},
+                                  {300, 480, 310, 600},
+                                  {-5, -5, 645, 485},
+                                  // Entering the screen on an exact half step.
+                                  {0, -1, 4, 1},
+                                  {-1, 0, 1, 4},
+                                  {643, 470, 635, 474}};
     for (const auto& e : edges) {
         cleardevice();
         line(e[0], e[1], e[2], e[3]);
@@ -127,8 +139,10 @@ TEST_F(LinesTest, MatchesAPlainBresenhamAcrossAndBeyondEveryEdge) {
 TEST_F(LinesTest, FarOffEndpointsLightExactlyTheWholeLinesPixels) {
     // Ten million steps are still cheap for the plain walk.
     const long long far = -10'000'000;
-    for (const auto& e : {std::array<long long, 4>{far, 5, 300, 200}, {300, 200, far, 5},
-                          {17, far, 200, 300}, {far, far / 2, 700, 500}}) {
+    for (const auto& e : {std::array<long long, 4>{far, 5, 300, 200},
+                          {300, 200, far, 5},
+                          {17, far, 200, 300},
+                          {far, far / 2, 700, 500}}) {
         cleardevice();
         line(e[0], e[1], e[2], e[3]);
         EXPECT_EQ(lit(), visible(referenceLine(e[0], e[1], e[2], e[3])));

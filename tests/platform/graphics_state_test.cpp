@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "graphics_fixture.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/program_title.h"
 #include "platform/script_backend.h"
-#include "graphics_fixture.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ TEST_F(GraphicsStateTest, CleardeviceBlanksAndHomesTheCurrentPosition) {
 }
 
 TEST_F(GraphicsStateTest, PixelsOffTheScreenAreIgnoredAndReadAsZero) {
-    const Pixel outside[] = {{-1, 0}, {0, -1}, {640, 0}, {0, 480}, {-5000000000LL, 3},
-                             {INT64_MAX, INT64_MIN}};
+    const Pixel outside[] = {
+        {-1, 0}, {0, -1}, {640, 0}, {0, 480}, {-5000000000LL, 3}, {INT64_MAX, INT64_MIN}};
     for (const auto& [x, y] : outside) {
         putpixel(x, y, 14);
         EXPECT_EQ(getpixel(x, y), 0);

@@ -11,7 +11,8 @@ namespace {
 // text runs to the right in cells of 8s; vertical text runs upwards from the bottom of
 // its box, each glyph turned a quarter turn counter-clockwise (glyph column c, row r
 // lands at box column r and row 7 - c of its cell).
-PixelSet textPixels(const std::string& text, long long left, long long top, int size, bool vertical) {
+PixelSet textPixels(const std::string& text, long long left, long long top, int size,
+                    bool vertical) {
     PixelSet set;
     const long long cell = 8LL * size;
     const long long length = cell * static_cast<long long>(text.size());
@@ -51,9 +52,11 @@ struct Justification {
 // Left, centre, right move the box left by none, half or all of its width; top,
 // centre, bottom move it up by none, half or all of its height.
 const Justification justifications[] = {
-    {LEFT_TEXT, TOP_TEXT, 0, 0},   {CENTER_TEXT, TOP_TEXT, 1, 0},   {RIGHT_TEXT, TOP_TEXT, 2, 0},
-    {LEFT_TEXT, 1, 0, 1},          {CENTER_TEXT, 1, 1, 1},          {RIGHT_TEXT, 1, 2, 1},
-    {LEFT_TEXT, BOTTOM_TEXT, 0, 2}, {CENTER_TEXT, BOTTOM_TEXT, 1, 2}, {RIGHT_TEXT, BOTTOM_TEXT, 2, 2},
+    {LEFT_TEXT, TOP_TEXT, 0, 0},     {CENTER_TEXT, TOP_TEXT, 1, 0},
+    {RIGHT_TEXT, TOP_TEXT, 2, 0},    {LEFT_TEXT, 1, 0, 1},
+    {CENTER_TEXT, 1, 1, 1},          {RIGHT_TEXT, 1, 2, 1},
+    {LEFT_TEXT, BOTTOM_TEXT, 0, 2},  {CENTER_TEXT, BOTTOM_TEXT, 1, 2},
+    {RIGHT_TEXT, BOTTOM_TEXT, 2, 2},
 };
 
 TEST_F(TextTest, EveryJustificationSizeAndDirectionPlacesTheBox) {
@@ -61,8 +64,9 @@ TEST_F(TextTest, EveryJustificationSizeAndDirectionPlacesTheBox) {
     for (const bool vertical : {false, true}) {
         for (const int size : {1, 2, 3, 4}) {
             for (const Justification& j : justifications) {
-                SCOPED_TRACE("vertical " + std::to_string(vertical) + " size " + std::to_string(size) +
-                             " justify " + std::to_string(j.horizontal) + "," + std::to_string(j.vertical));
+                SCOPED_TRACE("vertical " + std::to_string(vertical) + " size " +
+                             std::to_string(size) + " justify " + std::to_string(j.horizontal) +
+                             "," + std::to_string(j.vertical));
                 cleardevice();
                 settextstyle(0, vertical ? VERT_DIR : HORIZ_DIR, size);
                 settextjustify(j.horizontal, j.vertical);
@@ -127,9 +131,10 @@ TEST_F(TextTest, CharactersAcrossAnEdgeAreClipped) {
         long long x, y;
         bool vertical;
     };
-    const Case cases[] = {{-12, 100, false}, {628, 100, false}, {300, -5, false}, {300, 475, false},
-                          {-5, 200, true},   {636, 200, true},  {300, -10, true}, {300, 470, true},
-                          {-100000000000LL, 5, false},          {5, 9000000000000LL, true}};
+    const Case cases[] = {{-12, 100, false},         {628, 100, false}, {300, -5, false},
+                          {300, 475, false},         {-5, 200, true},   {636, 200, true},
+                          {300, -10, true},          {300, 470, true},  {-100000000000LL, 5, false},
+                          {5, 9000000000000LL, true}};
     for (const Case& c : cases) {
         cleardevice();
         settextstyle(0, c.vertical ? VERT_DIR : HORIZ_DIR, 2);

@@ -48,7 +48,8 @@ struct Font {
 
 std::uint32_t readLe32(const std::vector<std::uint8_t>& d, std::size_t at) {
     return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
-           static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
+           static_cast<std::uint32_t>(d[at + 2]) << 16 |
+           static_cast<std::uint32_t>(d[at + 3]) << 24;
 }
 
 void addMapping(Font& font, std::uint32_t codePoint, std::size_t glyph) {
@@ -76,8 +77,8 @@ std::optional<Font> parsePsf1(const std::vector<std::uint8_t>& d) {
         bool inSequence = false;
         for (;;) {
             if (at + 2 > d.size()) return std::nullopt;
-            const std::uint32_t value = static_cast<std::uint32_t>(d[at]) |
-                                        static_cast<std::uint32_t>(d[at + 1]) << 8;
+            const std::uint32_t value =
+                static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8;
             at += 2;
             if (value == 0xFFFF) break;
             if (value == 0xFFFE) {

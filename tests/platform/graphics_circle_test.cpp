@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "graphics_fixture.h"
+
+namespace {
+
+__extension__ typedef __int128 Big;
+
+// The circle of radius r around (cx, cy) by the midpoint rule: in the octant
+// 0 <= dx <= dy, column dx takes the dy whose half-pixel band holds the true circle,
+// dx^2 + (dy - 1/2)^2 < r^2 <= dx^2 + (dy + 1/2)^2, and the other seven octants mirror
+// it. Only the columns given are worked out (with 128-bit squares).
+PixelSet ring(long long cx, long long cy, long long r, long long dxFrom, long long dxTo) {
+    PixelSet set;
+    if (r < 0) return set;
+    for (long long dx = dxFrom; dx <= dxTo; ++dx) {
+        // dy from the band, searched downwards from the radius.
+        const Big r4 = 4 * Big{r} * r;
+        long long dy = -1;
+        long long lo = 0, hi = r;
+        while (lo <= hi) {  // smallest dy with r^2 <= dx^2 + (dy + 1/2)^2
+            const long long mid = lo + (hi - lo) / 2;
+            if (4 * Big{dx} * dx + Big{2 * mid + 1} * (2 * mid + 1) >= r4) {
+                dy = mid;
+                hi = mid - 1;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        if (dy < 0 || dx > dy) continue;  // past the octant
+        EXPECT_LT(4 * Big{dx} * dx + Big{2 * dy - 1} * (2 * dy - 1), r4);
+        for (const long long sx : {-1, 1})
+            for (const long long sy : {-1, 1}) {
+                set.insert({cx + sx * dx, cy + sy * dy});
+                set.insert({cx + sx * dy, cy + sy * dx});
+            }
+    }
+    return set;
+}
+
+PixelSet ring(long long cx, long long cy, long long r) {
+    return ring(cx, cy, r, 0, r);
+}
+
+using CircleTest = GraphicsTest;
+
+TEST_F(CircleTest, SmallRadii) {
+    circle(100, 100, 0);
+    EXPECT_EQ(lit(), (PixelSet{{100, 100}}));
+
+    cleardevice();
+    circle(100, 100, 1);
+    EXPECT_EQ(lit(), (PixelSet{{100, 99}, {100, 101}, {99, 100}, {101, 100}}));
+
+    cleardevice();
+    circle(100, 100, 2);
+    PixelSet two;
+    for (const auto& [dx, dy] : {Pixel{0, 2}, Pixel{1, 2}, Pixel{2, 1}, Pixel{2, 0}})
+        for (const int sx : {-1, 1})
+            for (const int sy : {-1, 1}) two.insert({100 + sx * dx, 100 + sy * dy});
+    EXPECT_EQ(lit(), two);
+    EXPECT_EQ(two.size(), 12u);
+}
+
+TEST_F(CircleTest, RadiusTwentyIsTheMidpointCircle) {
+    setcolor(10);
+    circle(200, 150, 20);
+    const PixelSet expected = ring(200, 150, 20);
+    EXPECT_EQ(lit(), expected);
+    // It passes through the four axis points and is symmetric about both diagonals.
+    for (const Pixel& p : {Pixel{220, 150}, Pixel{180, 150}, Pixel{200, 130}, Pixel{200, 170}})
+        EXPECT_EQ(expected.count(p), 1u);
+    for (const auto& [x, y] : expected)
+        EXPECT_EQ(expected.count({200 + (y - 150), 150 + (x - 200)}), 1u);
+    EXPECT_EQ(getpixel(220, 150), 10);
+}
+
+TEST_F(CircleTest, ThickCirclesDrawThreeRings) {
+    setlinestyle(3, 0, 3);  // dashed, but circles are always solid
+    circle(300, 300, 20);
+    PixelSet expected = ring(300, 300, 19);
+    for (const auto& p : ring(300, 300, 20)) expected.insert(p);
+    for (const auto& p : ring(300, 300, 21)) expected.insert(p);
+    EXPECT_EQ(lit(), expected);
+
+    cleardevice();
+    setlinestyle(2, 0, 1);
+    circle(300, 300, 20);
+    EXPECT_EQ(lit(), ring(300, 300, 20));
+}
+
+TEST_F(CircleTest, ClippedAtEveryEdge) {
+    const long long centres[][2] = {{0, 0},     {639, 0},   {0, 479},   {639, 479},
+                                    {-15, 240}, {650, 240}, {320, -19}, {320, 497}};
+    for (const auto& c : centres) {
+        cleardevice();
+        circle(c[0], c[1], 20);
+        EXPECT_EQ(lit(), visible(ring(c[0], c[1], 20))) << c[0] << "," << c[1];
+    }
+    cleardevice();
+    circle(-21, 240, 20);
+    circle(320, 1'000'000'000'000LL, 20);
+    EXPECT_TRUE(lit().empty());
+}
+
+TEST_F(CircleTest, AHugeRadiusIsExactWhereItCrossesTheScreen) {
+    // The top of a circle of radius 10^9 runs across the screen near row 240.
+    const long long r = 1'000'000'000;
+    circle(320, 240 + r, r);
+    EXPECT_EQ(lit(), visible(ring(320, 240 + r, r, 0, 330)));
+    EXPECT_EQ(getpixel(320, 240), 15);
+
+    // Its left side crosses the screen near column 100: rows 0..479 are dx 0..479 of
+    // the octants that mirror dx and dy.
+    cleardevice();
+    circle(100 + r, 240, r);
+    EXPECT_EQ(lit(), visible(ring(100 + r, 240, r, 0, 250)));
+    EXPECT_EQ(getpixel(100, 240), 15);
+
+    cleardevice();
+    circle(0, 0, INT64_MAX);
+    circle(INT64_MIN, INT64_MIN, INT64_MAX);
+    EXPECT_TRUE(lit().empty());
+}
+
+}  // namespace

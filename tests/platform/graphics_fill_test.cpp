@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "graphics_fixture.h"
+
+namespace {
+
+using FillTest = GraphicsTest;
+
+struct PatternCase {
+    int pattern;
+    std::function<bool(int x, int y)> set;  // the pattern's bit at a screen pixel
+};
+
+// Horizontal lines: two rows on, two off. Thin slashes rise to the right one pixel a
+// row, passing through the right end of each 8-pixel row 0; backslashes pass through
+// its left end.
+const PatternCase patternCases[] = {
+    {0, [](int, int) { return false; }},
+    {1, [](int, int) { return true; }},
+    {2, [](int, int y) { return y % 4 < 2; }},
+    {3, [](int x, int y) { return (x + y) % 8 == 7; }},
+    {6, [](int x, int y) { return x % 8 == y % 8; }},
+    {5, [](int, int) { return true; }},  // patterns without a picture of their own are solid
+    {11, [](int, int) { return true; }},
+};
+
+TEST_F(FillTest, BarsFillWithThePatternAlignedToTheScreen) {
+    for (const PatternCase& c : patternCases) {
+        SCOPED_TRACE("pattern " + std::to_string(c.pattern));
+        fillScreen(4);  // what the bar must cover, whatever its pattern
+        setfillstyle(c.pattern, 9);
+        // Corners given bottom right first.
+        bar(37, 29, 13, 5);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const bool inside = x >= 13 && x <= 37 && y >= 5 && y <= 29;
+                const int expected = !inside ? 4 : c.set(x, y) ? 9 : 0;
+                ASSERT_EQ(getpixel(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(FillTest, BarCornersMayComeInAnyOrder) {
+    const long long corners[][4] = {
+        {10, 20, 30, 40}, {30, 40, 10, 20}, {10, 40, 30, 20}, {30, 20, 10, 40}};
+    PixelSet expected;
+    for (int y = 20; y <= 40; ++y)
+        for (int x = 10; x <= 30; ++x) expected.insert({x, y});
+    for (const auto& c : corners) {
+        cleardevice();
+        bar(c[0], c[1], c[2], c[3]);
+        EXPECT_EQ(lit(), expected);
+    }
+}
+
+TEST_F(FillTest, BarsAreClippedAtEveryEdge) {
+    bar(-1'000'000'000'000LL, -7, 3, 2);
+    bar(636, 470, INT64_MAX, INT64_MAX);
+    bar(INT64_MIN, 300, INT64_MAX, 300);
+    PixelSet expected;
+    for (int y = 0; y <= 2; ++y)
+        for (int x = 0; x <= 3; ++x) expected.insert({x, y});
+    for (int y = 470; y < 480; ++y)
+        for (int x = 636; x < 640; ++x) expected.insert({x, y});
+    for (int x = 0; x < 640; ++x) expected.insert({x, 300});
+    EXPECT_EQ(lit(), expected);
+    cleardevice();
+    bar(-20, -20, -1, 500);
+    bar(640, 0, 700, 10);
+    EXPECT_TRUE(lit().empty());
+}
+
+TEST_F(FillTest, Bar3dOfNoWidthOrHeightIsOneLine) {
+    // A yellow solid fill under a white outline paints nothing beside the line.
+    setfillstyle(1, 14);
+    setcolor(15);
+    bar3d(156, 218, 484, 218, 0, true);
+    bar3d(156, 262, 156, 218, 0, true);
+    PixelSet expected;
+    for (int x = 156; x <= 484; ++x) expected.insert({x, 218});
+    for (int y = 218; y <= 262; ++y) expected.insert({156, y});
+    EXPECT_EQ(lit(), expected);
+    for (const auto& [x, y] : expected) EXPECT_EQ(getpixel(x, y), 15);
+
+    // Thick, it is three pixels wide.
+    cleardevice();
+    setlinestyle(0, 0, 3);
+    bar3d(100, 50, 100, 60, 0, true);
+    expected.clear();
+    for (int y = 50; y <= 60; ++y)
+        for (int x = 99; x <= 101; ++x) expected.insert({x, y});
+    EXPECT_EQ(lit(), expected);
+}
+
+TEST_F(FillTest, Bar3dOutlinesTheFillInTheLineStyle) {
+    setfillstyle(1, 2);
+    setcolor(12);
+    setlinestyle(1, 0, 1);  // dotted: steps 0, 1 on, 2, 3 off
+    bar3d(10, 10, 30, 20, 0, true);
+    const auto dotted = [](int step) { return step % 4 < 2; };
+    for (int y = 10; y <= 20; ++y)
+        for (int x = 10; x <= 30; ++x) {
+            bool outline = false;
+            if (y == 10 || y == 20) outline = dotted(x - 10);             // sides run left to right
+            if (x == 10 || x == 30) outline = outline || dotted(y - 10);  // and top to bottom
+            EXPECT_EQ(getpixel(x, y), outline ? 12 : 2) << x << "," << y;
+        }
+    EXPECT_EQ(getpixel(9, 10), 0);
+    EXPECT_EQ(getpixel(31, 21), 0);
+}
+
+TEST_F(FillTest, Bar3dWithDepthDrawsTheRecedingSides) {
+    setfillstyle(0, 0);
+    bar3d(100, 100, 120, 110, 5, true);
+    PixelSet expected;
+    const auto add = [&](int x1, int y1, int x2, int y2) {
+        // Only straight and 45-degree segments here.
+        const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+        for (int k = 0; k <= steps; ++k)
+            expected.insert({x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps});
+    };
+    add(100, 100, 120, 100);
+    add(100, 110, 120, 110);
+    add(100, 100, 100, 110);
+    add(120, 100, 120, 110);
+    add(120, 110, 125, 105);  // lower right corner to the back
+    add(125, 95, 125, 105);   // back right edge
+    add(100, 100, 105, 95);   // top: left corner to the back
+    add(105, 95, 125, 95);    // top back edge
+    add(120, 100, 125, 95);   // top right corner to the back
+    EXPECT_EQ(lit(), expected);
+
+    // Without the top, only the right side recedes.
+    cleardevice();
+    bar3d(100, 100, 120, 110, 5, false);
+    expected.clear();
+    add(100, 100, 120, 100);
+    add(100, 110, 120, 110);
+    add(100, 100, 100, 110);
+    add(120, 100, 120, 110);
+    add(120, 110, 125, 105);
+    add(125, 95, 125, 105);
+    EXPECT_EQ(lit(), expected);
+}
+
+// A white box outline with the inside 11..29 x 11..19.
+void drawBox(bool withGap) {
+    setcolor(15);
+    line(10, 10, 30, 10);
+    line(10, 20, 30, 20);
+    line(10, 10, 10, 20);
+    line(30, 10, 30, 20);
+    if (withGap) putpixel(30, 15, 0);
+}
+
+TEST_F(FillTest, FloodfillFillsTheClosedRegionOnly) {
+    drawBox(false);
+    putpixel(300, 300, 3);  // elsewhere on the screen, untouched
+    setfillstyle(1, 5);
+    floodfill(20, 15, 15);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool border = (y == 10 || y == 20) ? (x >= 10 && x <= 30)
+                                                     : (y > 10 && y < 20 && (x == 10 || x == 30));
+            const bool inside = x > 10 && x < 30 && y > 10 && y < 20;
+            EXPECT_EQ(getpixel(x, y), border ? 15 : inside ? 5 : 0) << x << "," << y;
+        }
+    EXPECT_EQ(getpixel(300, 300), 3);
+}
+
+TEST_F(FillTest, FloodfillLeaksThroughAGapToTheScreenEdge) {
+    drawBox(true);
+    setfillstyle(1, 5);
+    floodfill(20, 15, 15);
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) {
+            const bool border = (y == 10 || y == 20)
+                                    ? (x >= 10 && x <= 30)
+                                    : (y > 10 && y < 20 && (x == 10 || (x == 30 && y != 15)));
+            ASSERT_EQ(getpixel(x, y), border ? 15 : 5) << x << "," << y;
+        }
+}
+
+TEST_F(FillTest, FloodfillIsFourConnected) {
+    // A diagonal chain of border pixels closes a corner region: fill cannot pass
+    // between two diagonal neighbours.
+    setcolor(15);
+    line(0, 10, 10, 0);
+    setfillstyle(1, 7);
+    floodfill(0, 0, 15);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int expected = x + y == 10 ? 15 : x + y < 10 ? 7 : 0;
+            EXPECT_EQ(getpixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST_F(FillTest, FloodfillUsesThePatternAndMayPaintTheBorderColour) {
+    drawBox(false);
+    // Fill in the border colour itself: the region still stops at the original border.
+    setfillstyle(2, 15);
+    floodfill(12, 12, 15);
+    for (int y = 11; y < 20; ++y)
+        for (int x = 11; x < 30; ++x)
+            EXPECT_EQ(getpixel(x, y), y % 4 < 2 ? 15 : 0) << x << "," << y;
+    EXPECT_EQ(getpixel(5, 5), 0);
+    EXPECT_EQ(getpixel(35, 15), 0);
+}
+
+TEST_F(FillTest, FloodfillFromABorderPixelOrOffTheScreenDoesNothing) {
+    drawBox(false);
+    const PixelSet before = lit();
+    setfillstyle(1, 5);
+    floodfill(10, 15, 15);
+    floodfill(-1, 15, 15);
+    floodfill(640, 15, 15);
+    floodfill(20, -3, 15);
+    floodfill(20, 480, 15);
+    EXPECT_EQ(lit(), before);
+}
+
+TEST_F(FillTest, FloodfillOfTheWholeScreen) {
+    setfillstyle(1, 6);
+    floodfill(639, 479, 15);
+    EXPECT_EQ(lit().size(), static_cast<std::size_t>(screenWidth * screenHeight));
+}
+
+}  // namespace
