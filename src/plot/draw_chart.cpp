@@ -1,0 +1,41 @@
+#include "plot/draw_chart.h"
+
+#include "menu/menu_state.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "plot/chart_frame.h"
+#include "plot/curve_sweep.h"
+#include "plot/formula_check.h"
+#include "plot/reading_lines.h"
+#include "shell/document_state.h"
+
+void drawChart() {
+    if (!enteredOnSlot(5)) return;
+    if (!checkFormulas()) return;
+    cleardevice();
+    settextstyle(0, HORIZ_DIR, 1);
+    const bool curvesLast = document.curvesAfterAxes != 0;
+    // Curves drawn first leave their line style to the axes and ticks.
+    if (!curvesLast) drawCurves();
+    setbkcolor(document.backgroundColour);
+    setcolor(document.axisColour);
+    drawAxes();
+    if (document.showTicks) drawTickMarks();
+    setcolor(document.numberColour);
+    drawAxisNumbers();
+    setcolor(document.labelColour);
+    if (document.showAxisLabels) drawLegends();
+    settextstyle(0, HORIZ_DIR, 2);
+    setcolor(document.titleColour);
+    if (document.showTitle) drawTitle();
+    settextstyle(0, HORIZ_DIR, 1);
+    // Curves drawn last write their labels with the justification the frame left.
+    if (curvesLast) drawCurves();
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    for (int c = 1; c <= maxCurves; ++c) drawReadingLines(c);
+    ReadKey();
+    setbkcolor(0);
+    setlinestyle(0, 0, 0);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    cleardevice();
+}
