@@ -13,6 +13,11 @@
 #include "platform/surface.h"
 
 class ChartTest : public ::testing::Test {
+public:
+    // The picture that draw paints on a cleared screen from the start-up graphics state
+    // with centred size-1 text.
+    static Surface expectedPicture(const std::function<void()>& draw);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -25,9 +30,6 @@ protected:
     // Runs drawChart as the document page's slot 5 with Enter and returns the screen at
     // the key wait that shows the chart.
     Surface drawnChart();
-    // The picture that draw paints on a cleared screen from the start-up graphics state
-    // with centred size-1 text.
-    static Surface expectedPicture(const std::function<void()>& draw);
 
     std::unique_ptr<ScriptBackend> backend;
 };

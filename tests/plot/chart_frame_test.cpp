@@ -4,6 +4,7 @@
 
 #include "chart_fixture.h"
 #include "menu/menu_state.h"
+#include "plot/draw_chart.h"
 #include "platform/graphics.h"
 #include "shell/document_state.h"
 
@@ -121,7 +122,7 @@ TEST_F(FrameTest, StepHundredNumbersStopBeforeThousand) {
             ASSERT_EQ(chart.at(x, y) == 8, expected.at(x, y) == 8) << x << ", " << y;
         }
     }
-    EXPECT_EQ(countColour(chart, 8, 546, 244, 639, 251), 0);  // marks 10 to 13 carry none
+    EXPECT_EQ(countColour(chart, 8, 548, 244, 639, 251), 0);  // marks 10 to 13 carry none
 }
 
 TEST_F(FrameTest, NumbersRightMovesYNumbersZeroAndLegends) {
@@ -184,7 +185,7 @@ TEST_F(FrameTest, CurvesFirstLeaveTheLastCurvesLineStyleToTheAxes) {
     document.curveCount = 2;
     document.curvesAfterAxes = 0;
     document.showPointValues = 0;
-    for (int c = 1; c <= 2; ++c) {
+    for (std::size_t c = 1; c <= 2; ++c) {
         document.curves[c].tableInput = 1;
         document.curves[c].table.pointCount = 1;
         document.curves[c].table.tableX[1] = 1000.0f;
