@@ -116,7 +116,8 @@ void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
 
 // Fills the 4-connected region of pixels not of index `border` that holds the seed.
 // Every pixel enters the stack at most once (it is marked when pushed), so the stack
-// never holds more than the screen's pixel count.
+// never holds more than the screen's pixel count. Marks carry the number of the fill
+// that made them, so that markers filled one after another need no clearing between.
 void floodfill(Coord x, Coord y, int border) {
     if (!onScreen(x, y)) return;
     const std::uint8_t borderIndex = colourIndex(border);
@@ -124,16 +125,20 @@ void floodfill(Coord x, Coord y, int border) {
     if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
 
     constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
-    static std::vector<std::uint8_t> marked(pixelCount);
+    static std::vector<std::uint32_t> marks(pixelCount);
+    static std::uint32_t fillNumber = 0;
     static std::vector<std::uint32_t> stack;
     stack.reserve(pixelCount);
-    std::fill(marked.begin(), marked.end(), std::uint8_t{0});
     stack.clear();
+    if (++fillNumber == 0) {
+        std::fill(marks.begin(), marks.end(), 0u);
+        fillNumber = 1;
+    }
 
     const auto push = [&](int px, int py) {
         const auto at = static_cast<std::size_t>(py * screenWidth + px);
-        if (marked[at] != 0 || surface.pixels[at] == borderIndex) return;
-        marked[at] = 1;
+        if (marks[at] == fillNumber || surface.pixels[at] == borderIndex) return;
+        marks[at] = fillNumber;
         stack.push_back(static_cast<std::uint32_t>(at));
     };
     push(static_cast<int>(x), static_cast<int>(y));

@@ -169,6 +169,12 @@ TEST_F(FillTest, FloodfillFillsTheClosedRegionOnly) {
             EXPECT_EQ(getpixel(x, y), border ? 15 : inside ? 5 : 0) << x << "," << y;
         }
     EXPECT_EQ(getpixel(300, 300), 3);
+
+    // The same region filled again takes the new colour everywhere.
+    setfillstyle(1, 6);
+    floodfill(29, 19, 15);
+    for (int y = 11; y < 20; ++y)
+        for (int x = 11; x < 30; ++x) EXPECT_EQ(getpixel(x, y), 6) << x << "," << y;
 }
 
 TEST_F(FillTest, FloodfillLeaksThroughAGapToTheScreenEdge) {
