@@ -21,3 +21,19 @@ std::string codesForKeyDown(const KeyDown& key);
 // The codes a text-input event gives: its UTF-8 text in code page 437, unmappable
 // characters dropped.
 std::string codesForTextInput(std::string_view utf8);
+
+// Alt+Enter switches between the window and full screen; it gives no codes.
+bool isFullScreenToggle(const KeyDown& key);
+
+// The two event kinds in the order SDL delivers them. The keypad's character keys give
+// their codes from the key-down event; the text-input event the same key produces
+// right after is dropped so that the character does not come twice (or, in layouts
+// where the keypad's "." types ",", as another character).
+class KeyTranslator {
+public:
+    std::string keyDown(const KeyDown& key);
+    std::string textInput(std::string_view utf8);
+
+private:
+    bool keypadCharacterGiven_ = false;
+};

@@ -1,0 +1,209 @@
+// The window for people. Only this file and key_translation.cpp know SDL.
+#include "platform/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <string_view>
+
+#include "platform/halt.h"
+#include "platform/key_translation.h"
+
+namespace {
+
+constexpr int startScale = 2;
+
+// SDL quietly takes an off-screen driver when there is no display; a person would then
+// see nothing and wait for ever, so that counts as no screen unless asked for by name.
+bool driverShowsAWindow(const char* driver) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && *chosen != '\0') return true;
+    if (driver == nullptr) return false;
+    const std::string_view name(driver);
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool openScreen(const std::string& title) override {
+        if (window_ == nullptr && !createWindow(title)) return false;
+        SDL_SetWindowTitle(window_, title.c_str());
+        SDL_ShowWindow(window_);
+        screenOpen_ = true;
+        blank_.fill(0);
+        show(blank_.data(), 0);
+        return true;
+    }
+
+    void closeScreen() override {
+        screenOpen_ = false;
+        if (window_ != nullptr) SDL_HideWindow(window_);
+    }
+
+    unsigned char waitForKey(const Surface& surface) override {
+        present(surface);
+        while (pendingCodes_.empty()) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 250) != 0) handle(event);
+        }
+        const unsigned char code = pendingCodes_.front();
+        pendingCodes_.pop_front();
+        return code;
+    }
+
+    void delay(const Surface& surface, unsigned milliseconds) override {
+        present(surface);
+        const std::uint64_t end = SDL_GetTicks64() + milliseconds;
+        // Events keep being served so that the window stays responsive; keys typed
+        // meanwhile wait in the queue as they would in the keyboard buffer.
+        for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+            SDL_Event event;
+            const auto wait = static_cast<int>(std::min<std::uint64_t>(end - now, 250));
+            if (SDL_WaitEventTimeout(&event, wait) != 0) handle(event);
+        }
+    }
+
+private:
+    bool createWindow(const std::string& title) {
+        if (!videoStarted_) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+            videoStarted_ = true;
+            if (!driverShowsAWindow(SDL_GetCurrentVideoDriver())) return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screenWidth * startScale, screenHeight * startScale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+        if (window_ == nullptr) return false;
+        SDL_SetWindowMinimumSize(window_, screenWidth, screenHeight);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ != nullptr)
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         screenWidth, screenHeight);
+        if (texture_ == nullptr) {
+            if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+            SDL_DestroyWindow(window_);
+            renderer_ = nullptr;
+            window_ = nullptr;
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    // Shows the surface while graphics is on, a black screen after it ended.
+    void present(const Surface& surface) {
+        if (window_ == nullptr) return;
+        if (!screenOpen_) {
+            SDL_ShowWindow(window_);
+            blank_.fill(0);
+            show(blank_.data(), 0);
+            return;
+        }
+        show(surface.pixels.data(), surface.background);
+    }
+
+    void show(const std::uint8_t* pixels, int background) {
+        lastPixels_ = pixels;
+        lastBackground_ = background;
+        void* target = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
+        std::array<std::uint32_t, 16> colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const Rgb c = vgaPalette[i == 0 ? static_cast<std::size_t>(background & 15) : i];
+            colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+        }
+        for (int y = 0; y < screenHeight; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
+                                                         static_cast<std::ptrdiff_t>(y) * pitch);
+            const std::uint8_t* source = pixels + static_cast<std::ptrdiff_t>(y) * screenWidth;
+            for (int x = 0; x < screenWidth; ++x) row[x] = colours[source[x] & 15u];
+        }
+        SDL_UnlockTexture(texture_);
+        repaint();
+    }
+
+    // The largest whole-number scale that fits, centred, the rest black.
+    void repaint() {
+        int width = 0;
+        int height = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+        const int scale = std::max(1, std::min(width / screenWidth, height / screenHeight));
+        const SDL_Rect place{(width - screenWidth * scale) / 2, (height - screenHeight * scale) / 2,
+                             screenWidth * scale, screenHeight * scale};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            haltProgram(0);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
+            if (lastPixels_ != nullptr) repaint();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture's contents may be lost: fill it again.
+            if (lastPixels_ != nullptr) show(lastPixels_, lastBackground_);
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keysym& sym = event.key.keysym;
+            const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym), (sym.mod & KMOD_NUM) != 0,
+                              (sym.mod & KMOD_ALT) != 0};
+            if (isFullScreenToggle(key)) {
+                toggleFullScreen();
+                break;
+            }
+            queue(translator_.keyDown(key));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            queue(translator_.textInput(event.text.text));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void toggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+        if (lastPixels_ != nullptr) repaint();
+    }
+
+    void queue(const std::string& codes) {
+        for (const char c : codes) pendingCodes_.push_back(static_cast<unsigned char>(c));
+    }
+
+    bool videoStarted_ = false;
+    bool screenOpen_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    KeyTranslator translator_;
+    std::deque<unsigned char> pendingCodes_;
+    std::array<std::uint8_t, screenWidth * screenHeight> blank_{};
+    const std::uint8_t* lastPixels_ = nullptr;
+    int lastBackground_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
