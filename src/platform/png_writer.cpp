@@ -1,6 +1,7 @@
 #include "platform/png_writer.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <csetjmp>
@@ -55,7 +56,11 @@ bool writeSurfacePng(const Surface& surface, const std::string& path) {
     if (state.png != nullptr) state.info = png_create_info_struct(state.png);
     bool ok = state.info != nullptr && writeRows(state, rows, palette);
     png_destroy_write_struct(&state.png, &state.info);
+    // Only a half-written ordinary file is removed; a device or pipe given as the path
+    // is not ours to delete.
+    struct stat info {};
+    const bool ordinaryFile = fstat(fileno(state.file), &info) == 0 && S_ISREG(info.st_mode);
     if (std::fclose(state.file) != 0) ok = false;
-    if (!ok) std::remove(path.c_str());
+    if (!ok && ordinaryFile) std::remove(path.c_str());
     return ok;
 }

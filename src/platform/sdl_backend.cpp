@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <string_view>
+#include <vector>
 
 #include "platform/halt.h"
 #include "platform/key_translation.h"
@@ -17,14 +17,27 @@ namespace {
 
 constexpr int startScale = 2;
 
-// SDL quietly takes an off-screen driver when there is no display; a person would then
-// see nothing and wait for ever, so that counts as no screen unless asked for by name.
-bool driverShowsAWindow(const char* driver) {
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (chosen != nullptr && *chosen != '\0') return true;
-    if (driver == nullptr) return false;
-    const std::string_view name(driver);
-    return name != "offscreen" && name != "dummy" && name != "evdev";
+bool environmentHas(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Starts SDL's video on a driver that shows a window to a person. Left to itself, SDL
+// tries every driver it knows (and some print to stderr when their display is
+// missing) and may end on an off-screen one, where a person would see nothing and
+// wait for ever; so unless a driver is asked for by name, only the displays the
+// environment names are tried.
+bool startVideo() {
+    if (environmentHas("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::vector<const char*> drivers;
+    if (environmentHas("DISPLAY")) drivers.push_back("x11");
+    if (environmentHas("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+    if (drivers.empty()) drivers.push_back("KMSDRM");
+    for (const char* driver : drivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
 }
 
 class SdlBackend : public Backend {
@@ -77,9 +90,8 @@ public:
 private:
     bool createWindow(const std::string& title) {
         if (!videoStarted_) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+            if (!startVideo()) return false;
             videoStarted_ = true;
-            if (!driverShowsAWindow(SDL_GetCurrentVideoDriver())) return false;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -133,6 +133,12 @@ void rewriteFileSafely(TextFile& file) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
     }
+    // Only an ordinary file is replaced; renaming over a device or a pipe would remove it.
+    struct stat existing {};
+    if (stat(file.name.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        recordIoFailure(dosError::accessDenied);
+        return;
+    }
     std::string pattern = directoryOf(file.name) + "." + baseNameOf(file.name) + ".XXXXXX";
     const int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -91,7 +92,11 @@ TEST(PngTest, ReportsAFileThatCannotBeWritten) {
     ScopedTempDir dir;
     Surface surface;
     EXPECT_FALSE(writeSurfacePng(surface, "no-such-dir/shot.png"));
+    // A device that takes no data fails the write, and is left in place.
     EXPECT_FALSE(writeSurfacePng(surface, "/dev/full"));
+    struct stat info {};
+    ASSERT_EQ(stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 }  // namespace

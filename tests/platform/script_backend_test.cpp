@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/halt.h"
+#include "platform/keyboard.h"
+
 namespace {
 
 Surface surfaceWithPixel(std::uint8_t colour) {
@@ -54,6 +57,72 @@ TEST(ScriptBackendTest, DelaysOnlyAddUp) {
     EXPECT_EQ(backend.totalDelay(), 1250u);
     EXPECT_TRUE(backend.snapshots().empty());
     EXPECT_EQ(backend.keysUsed(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard services over the active back end.
+class KeyboardTest : public ::testing::Test {
+protected:
+    void TearDown() override { setActiveBackend(nullptr); }
+};
+
+TEST_F(KeyboardTest, ReadKeyTakesOneCodeAtATime) {
+    ScriptBackend backend("x" + scriptKey::f1);
+    setActiveBackend(&backend);
+    EXPECT_EQ(ReadKey(), 'x');
+    EXPECT_EQ(ReadKey(), 0);
+    EXPECT_EQ(ReadKey(), ';');
+    EXPECT_THROW(ReadKey(), ScriptEnded);
+}
+
+TEST_F(KeyboardTest, WithoutBackEndReadingAKeyEndsTheProgram) {
+    setActiveBackend(nullptr);
+    try {
+        ReadKey();
+        FAIL() << "ReadKey returned";
+    } catch (const ProgramHalt& halt) {
+        EXPECT_EQ(halt.exitCode, 1);
+    }
+}
+
+TEST_F(KeyboardTest, DelayGoesToTheBackEnd) {
+    ScriptBackend backend("");
+    setActiveBackend(&backend);
+    Delay(777);
+    EXPECT_EQ(backend.totalDelay(), 777u);
+}
+
+TEST_F(KeyboardTest, UpCaseChangesOnlyLetters) {
+    const std::string from = "az AZ09{`@\x81\xe1";
+    const std::string to = "AZ AZ09{`@\x81\xe1";
+    for (std::size_t i = 0; i < from.size(); ++i)
+        EXPECT_EQ(UpCase(static_cast<unsigned char>(from[i])), static_cast<unsigned char>(to[i])) << i;
+}
+
+TEST_F(KeyboardTest, ReadsALineUpToEnter) {
+    struct Case {
+        std::string keys;
+        std::string line;
+        std::size_t keysUsed;
+    };
+    const Case cases[] = {
+        {"\r", "", 1},
+        {"abc\rdef", "abc", 4},
+        {"ab\bc\r", "ac", 5},
+        {"\b\ba\r", "a", 4},
+        {"a" + scriptKey::left + "b" + scriptKey::del + "\r", "ab", 7},  // two-part keys are no text
+        {"x" + scriptKey::f1 + "\r", "x", 4},
+        {"\xe1\t \r", "\xe1\t ", 4},
+    };
+    for (const Case& c : cases) {
+        ScriptBackend backend(c.keys);
+        setActiveBackend(&backend);
+        EXPECT_EQ(readKeyboardLine(), c.line) << c.keys;
+        EXPECT_EQ(backend.keysUsed(), c.keysUsed) << c.keys;
+    }
 }
 
 }  // namespace

@@ -242,6 +242,13 @@ TEST_F(TextFileTest, ReportsAFullDisk) {
     writeText(file, "data");
     closeFile(file);
     EXPECT_EQ(ioResult(), 101);
+
+    // A safe rewrite never renames over something that is not an ordinary file.
+    rewriteFileSafely(file);
+    EXPECT_EQ(ioResult(), 5);
+    struct stat info {};
+    ASSERT_EQ(stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 // Makes writes beyond a few bytes fail, as a full disk would, for this process only.

@@ -1,0 +1,124 @@
+# Shared by the window tests: a private X server, a program's window, screenshots at the
+# surface's size, pixel-exact comparison, keys, and the exit code. Source it with the
+# build and source folders as $1 and $2; everything it starts is stopped on exit.
+set -euo pipefail
+
+BUILD_DIR=$(cd "$1" && pwd)
+SOURCE_DIR=$(cd "$2" && pwd)
+WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tovra-window-XXXXXX")
+XVFB_PID=
+APP_PID=
+
+window_cleanup() {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK_DIR"
+}
+trap window_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display, chosen by the server itself, and exports DISPLAY.
+start_display() {
+    local number_file="$WORK_DIR/display-number"
+    : >"$number_file"
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1600x1200x24 3>"$number_file" 2>"$WORK_DIR/xvfb.log" &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+            unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$WORK_DIR/xvfb.log" >&2
+    fail "Xvfb did not start"
+}
+
+# Starts a program in the background in folder $1, its output in $WORK_DIR/app.out
+# and app.err; the rest of the arguments are the command.
+start_app() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$@") >"$WORK_DIR/app.out" 2>"$WORK_DIR/app.err" &
+    APP_PID=$!
+}
+
+# Prints the id of the window whose title is exactly $1, waiting for it to appear.
+wait_for_window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n 1) || fail "no window titled '$1'"
+    [ -n "$id" ] || fail "no window titled '$1'"
+    echo "$id"
+}
+
+# Screenshot of window $1 scaled back to 640 x 480 by taking one pixel of each block,
+# written to $2.
+screenshot() {
+    import -window "$1" "$WORK_DIR/raw-shot.png"
+    /usr/bin/convert "$WORK_DIR/raw-shot.png" -sample '640x480!' "$2"
+}
+
+# Whether two pictures have the same size and the same colour at every pixel.
+same_pixels() {
+    [ "$(identify -format '%wx%h' "$1")" = "$(identify -format '%wx%h' "$2")" ] || return 1
+    /usr/bin/convert "$1" -alpha off -depth 8 rgb:"$WORK_DIR/a.rgb"
+    /usr/bin/convert "$2" -alpha off -depth 8 rgb:"$WORK_DIR/b.rgb"
+    cmp -s "$WORK_DIR/a.rgb" "$WORK_DIR/b.rgb"
+}
+
+# Waits until window $1 shows exactly the picture $2 (the program may still be drawing
+# when the window appears); fails with the number of differing pixels otherwise.
+expect_window_shows() {
+    local shot="$WORK_DIR/shot.png"
+    local i
+    for i in $(seq 1 50); do
+        screenshot "$1" "$shot"
+        if same_pixels "$shot" "$2"; then return 0; fi
+        sleep 0.2
+    done
+    local differing
+    differing=$(compare -metric AE "$shot" "$2" null: 2>&1 || true)
+    cp "$shot" "${TMPDIR:-/tmp}/tovra-window-last-shot.png" 2>/dev/null || true
+    fail "window differs from $(basename "$2") in $differing pixels"
+}
+
+# Gives window $1 the keyboard and types the xdotool key names that follow.
+send_keys() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id"
+    xdotool key --delay 30 "$@"
+}
+
+# Types text into window $1 as a person would.
+type_text() {
+    xdotool windowfocus --sync "$1"
+    xdotool type --delay 30 "$2"
+}
+
+# NumLock on or off for the keys that follow.
+set_numlock() {
+    numlockx "$1"
+}
+
+# Waits for the program to end and checks its exit code against $1.
+expect_exit() {
+    local i
+    for i in $(seq 1 100); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+    local code=0
+    wait "$APP_PID" || code=$?
+    APP_PID=
+    [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
+}
