@@ -1,0 +1,110 @@
+// Saving the document as a user does it: the prompt, the overwrite question, the
+// messages and the file left in the current directory.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files_e2e_support.h"
+#include "menu/menu_state.h"
+#include "support/scripted_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace filesE2e;
+
+std::size_t entriesIn(const std::filesystem::path& dir) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+TEST(FilesSave, TypedNameIsSavedWithItsMessage) {
+    ScopedTempDir dir;
+    const std::string keys = savePrompt + "abc\r";
+    const ScriptedRun run = runScripted(keys + " ");
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(fileBytes("abc.tov"), defaultFile());
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    // The wait after the last typed key shows the success message.
+    ASSERT_GT(run.snapshots.size(), keys.size());
+    EXPECT_TRUE(showsMessage(run.snapshots[keys.size()], 4, message("abc.tov", " byl ulozen!")));
+    EXPECT_EQ(menu.page, MenuPage::DocumentPage);
+}
+
+TEST(FilesSave, NinthLetterBackspaceAndEscape) {
+    ScopedTempDir dir;
+    const ScriptedRun run = runScripted(savePrompt + scriptKey::backspace + scriptKey::escape + "abcdefghi\r ");
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(fileBytes("abcdefgh.tov"), defaultFile());
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(FilesSave, OverwriteWithSmallA) {
+    ScopedTempDir dir;
+    writeBytes("abc.tov", "old\r\n");
+    const std::string keys = savePrompt + "abc\r";
+    const ScriptedRun run = runScripted(keys + "x" + "a" + " ");
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(fileBytes("abc.tov"), defaultFile());
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    const std::string question = message("abc.tov", " jiz existuje! Prepsat (A/N)?");
+    EXPECT_TRUE(showsMessage(run.snapshots[keys.size()], 12, question));
+    EXPECT_TRUE(showsMessage(run.snapshots[keys.size() + 1], 12, question));  // "x" ignored
+}
+
+TEST(FilesSave, RefuseWithSmallNAsksAgain) {
+    ScopedTempDir dir;
+    writeBytes("abc.tov", "old\r\n");
+    const ScriptedRun run = runScripted(savePrompt + "abc\r" + "n" + "\r");
+    ASSERT_TRUE(run.scriptEnded);
+    EXPECT_EQ(fileBytes("abc.tov"), "old\r\n");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    EXPECT_EQ(menu.page, MenuPage::DocumentPage);
+}
+
+// A tiny file system of its own, in a mount namespace of a child process, filled up so
+// that the new file cannot be written.
+TEST(FilesSave, FullDiskKeepsTheOldFileAndTheProgramGoesOn) {
+    ScopedTempDir dir;
+    const std::string old = "old document\r\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0) _exit(77);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
+        if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) _exit(77);
+        std::filesystem::current_path(dir.path());
+        writeBytes("abc.tov", old);
+        {
+            std::ofstream filler("filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            for (int k = 0; k < 64 && filler; ++k) filler << block << std::flush;
+        }
+        const std::string keys = savePrompt + "abc\r" + "a";
+        const ScriptedRun run = runScripted(keys + " " + "\r");
+        if (!run.scriptEnded) _exit(10);  // the program went on
+        if (fileBytes("abc.tov") != old) _exit(11);
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler") _exit(12);
+        if (run.snapshots.size() <= keys.size()) _exit(13);
+        // The failure message is drawn over the question: its own pixels must be there.
+        const Surface& shown = run.snapshots[keys.size()];
+        const Surface alone = messageAlone(12, message("abc.tov", " nelze vytvorit!"));
+        for (int y = 58; y <= 82; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                if (alone.at(x, y) == 12 && shown.at(x, y) != 12) _exit(14);
+        if (menu.page != MenuPage::DocumentPage) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
