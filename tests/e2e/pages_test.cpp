@@ -173,3 +173,54 @@ TEST(StartPageTest, OtevritWithAnEmptyNameStaysOnOtevrit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Replaces line n (1-based) of a CR LF text.
+std::string withLine(const std::string& text, int n, const std::string& line) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = text.find("\r\n", start) + 2;
+    const std::size_t stop = text.find("\r\n", start);
+    return text.substr(0, start) + line + text.substr(stop);
+}
+
+struct FarPositionCase {
+    const char* name;
+    std::string keys;  // on the axis page, from slot 0
+    int xAxisY;
+    int yAxisX;
+};
+
+class FarAxisPositionTest : public ::testing::TestWithParam<FarPositionCase> {};
+
+// Positions beyond the screen can only come from a file; the keys bound them on one side.
+TEST_P(FarAxisPositionTest, KeysBoundOnlyTheSideTheyMoveToward) {
+    const FarPositionCase& c = GetParam();
+    ScopedTempDirectory dir;
+    // Save the defaults as "a.tov", then put both axes beyond the screen.
+    const ScriptedRun save = runScripted(documentPage + right + "\ra\rx");
+    ASSERT_TRUE(save.scriptEnded);
+    const std::string saved = dir.readFile("a.tov");
+    ASSERT_FALSE(saved.empty());
+    dir.writeFile("a.tov", withLine(withLine(saved, 6, "600"), 7, "-50"));
+
+    const ScriptedRun run = runScripted("x" + right + "\ra\r" + times(4, right) + "\r" + c.keys);
+    ASSERT_TRUE(run.scriptEnded);
+    ASSERT_EQ(menu.page, MenuPage::AxisPage);
+    EXPECT_EQ(document.xAxisY, c.xAxisY);
+    EXPECT_EQ(document.yAxisX, c.yAxisX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FarAxisPositionTest,
+    ::testing::Values(
+        FarPositionCase{"Opened", "", 600, -50},
+        FarPositionCase{"MinusKeepsARowAboveTheLimit", right + "-", 599, 0},
+        FarPositionCase{"SlashKeepsARowAboveTheLimit", right + "/", 570, 0},
+        FarPositionCase{"PlusKeepsAColumnBelowZero", times(2, right) + "+", 479, -49},
+        FarPositionCase{"PlusOnAnotherSlotCutsTheRow", times(3, right) + "+", 479, -50},
+        FarPositionCase{"StarOnZpetCutsTheRow", "*", 479, -50},
+        FarPositionCase{"MinusOnAnotherSlotLiftsTheColumn", times(5, right) + "-", 600, 0}),
+    [](const ::testing::TestParamInfo<FarPositionCase>& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
