@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ struct RecordCase {
     std::string file;
     bool window;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpRecordTest : public ::testing::TestWithParam<RecordCase> {};
 

@@ -1,6 +1,7 @@
 // Moving through the pages as a user does: the highlight's edges and the ways back.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "menu/menu_state.h"
@@ -28,6 +29,8 @@ struct NavigationCase {
     MenuPage page;
     int selected;
 };
+
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
 
 class PageNavigationTest : public ::testing::TestWithParam<NavigationCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "menu/menu_state.h"
@@ -38,6 +39,8 @@ struct ColourCase {
     std::string keys;  // on the colour page, from slot 0
     Colours expected;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class ColourPageTest : public ::testing::TestWithParam<ColourCase> {};
 
@@ -75,6 +78,8 @@ struct PositionCase {
     int xAxisY;
     int yAxisX;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
 
 class AxisPositionTest : public ::testing::TestWithParam<PositionCase> {};
 
@@ -190,6 +195,8 @@ struct FarPositionCase {
     int xAxisY;
     int yAxisX;
 };
+
+void PrintTo(const FarPositionCase& c, std::ostream* os) { *os << c.name; }
 
 class FarAxisPositionTest : public ::testing::TestWithParam<FarPositionCase> {};
 

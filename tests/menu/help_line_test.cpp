@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,8 @@ struct HelpLineCase {
     int colour;
     int shadow;
 };
+
+void PrintTo(const HelpLineCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpLineTest : public ::testing::TestWithParam<HelpLineCase> {};
 

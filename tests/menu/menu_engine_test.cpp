@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "menu/help.h"
@@ -18,6 +19,8 @@ struct NavigationCase {
     unsigned char key;  // as it stands in lastKey after a one-code read
     int expected;
 };
+
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
 
 class NavigationTest : public ::testing::TestWithParam<NavigationCase> {};
 
