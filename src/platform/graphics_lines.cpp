@@ -134,13 +134,9 @@ void styledLine(Coord x1, Coord y1, Coord x2, Coord y2) {
     const GraphicsState& state = graphicsState();
     const UWide dx = distance(x1, x2);
     const UWide dy = distance(y1, y2);
-    AxisLine l{};
-    l.xMajor = dx >= dy;
-    if (l.xMajor) {
-        l = {x1, y1, x2 >= x1 ? 1 : -1, y2 >= y1 ? 1 : -1, dx, dy, true};
-    } else {
-        l = {y1, x1, y2 >= y1 ? 1 : -1, x2 >= x1 ? 1 : -1, dy, dx, false};
-    }
+    const int stepX = x2 >= x1 ? 1 : -1, stepY = y2 >= y1 ? 1 : -1;
+    AxisLine l = dx >= dy ? AxisLine{x1, y1, stepX, stepY, dx, dy, true}
+                          : AxisLine{y1, x1, stepY, stepX, dy, dx, false};
     const std::uint8_t index = colourIndex(state.colour);
     if (state.thickness == 3) {
         const Wide centre = l.minorStart;
