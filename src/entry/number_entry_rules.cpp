@@ -8,9 +8,15 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isExponentLetter(char c) { return c == 'E' || c == 'e'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isExponentLetter(char c) {
+    return c == 'E' || c == 'e';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 bool holdsExponentLetter(std::string_view text) {
     return text.find_first_of("Ee") != std::string_view::npos;
@@ -45,7 +51,8 @@ bool numberCharacterAllowed(std::string_view text, unsigned char code) {
 }
 
 bool numberTextAccepted(std::string_view text) {
-    static constexpr std::array<std::string_view, 7> refused = {"e", "E", "-", "E+", "e+", "E-", "e-"};
+    static constexpr std::array<std::string_view, 7> refused = {"e",  "E",  "-", "E+",
+                                                                "e+", "E-", "e-"};
     for (std::string_view r : refused)
         if (text == r) return false;
     if (holdsExponentLetter(text) && !holdsWellFormedExponent(text)) return false;

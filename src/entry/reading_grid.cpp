@@ -16,12 +16,22 @@ namespace {
 constexpr int cellCount = 60;
 constexpr int columns = 10;
 
-int columnX(int curve) { return 150 + 30 * curve; }
-int rowY(int row) { return 155 + 30 * row; }
-int cellRow(int cell) { return (cell - 1) / columns + 1; }
-int cellCurve(int cell) { return (cell - 1) % columns + 1; }
+int columnX(int curve) {
+    return 150 + 30 * curve;
+}
+int rowY(int row) {
+    return 155 + 30 * row;
+}
+int cellRow(int cell) {
+    return (cell - 1) / columns + 1;
+}
+int cellCurve(int cell) {
+    return (cell - 1) % columns + 1;
+}
 
-CurveSettings& curveAt(int curve) { return document.curves[static_cast<std::size_t>(curve)]; }
+CurveSettings& curveAt(int curve) {
+    return document.curves[static_cast<std::size_t>(curve)];
+}
 
 void filledBar(int x1, int y1, int x2, int y2, int colour) {
     setfillstyle(1, colour);
@@ -76,14 +86,17 @@ void drawContents() {
 
         static constexpr char directionMarks[3] = {static_cast<char>(197), static_cast<char>(193),
                                                    static_cast<char>(194)};
-        if (c.readingDirection <= 2) text(x, 305, 15, std::string_view(&directionMarks[c.readingDirection], 1));
+        if (c.readingDirection <= 2)
+            text(x, 305, 15, std::string_view(&directionMarks[c.readingDirection], 1));
 
         text(x, 335, 2, "O");
         text(x, 335, 4, "X");
     }
 }
 
-std::uint8_t switched(std::uint8_t value) { return value == 0 ? 1 : 0; }
+std::uint8_t switched(std::uint8_t value) {
+    return value == 0 ? 1 : 0;
+}
 
 std::uint8_t cycled(std::uint8_t value, int first, int last) {
     const int next = value + 1;
@@ -93,11 +106,21 @@ std::uint8_t cycled(std::uint8_t value, int first, int last) {
 void changeSetting(int cell) {
     CurveSettings& c = curveAt(cellCurve(cell));
     switch (cellRow(cell)) {
-        case 1: c.readingOn = switched(c.readingOn); break;
-        case 2: c.readingColour = cycleColour(c.readingColour); break;
-        case 3: c.readingDotted = switched(c.readingDotted); break;
-        case 4: c.readingTarget = cycled(c.readingTarget, 1, 10); break;
-        case 5: c.readingDirection = cycled(c.readingDirection, 0, 2); break;
+        case 1:
+            c.readingOn = switched(c.readingOn);
+            break;
+        case 2:
+            c.readingColour = cycleColour(c.readingColour);
+            break;
+        case 3:
+            c.readingDotted = switched(c.readingDotted);
+            break;
+        case 4:
+            c.readingTarget = cycled(c.readingTarget, 1, 10);
+            break;
+        case 5:
+            c.readingDirection = cycled(c.readingDirection, 0, 2);
+            break;
         default:
             bindScratchFile();
             editNumberField(c.readingX);
@@ -138,7 +161,8 @@ void editReadings() {
                 changeSetting(cursor);
                 drawGrid(cursor);
                 break;
-            default: break;
+            default:
+                break;
         }
     } while (code != keyEscape);
     cleardevice();

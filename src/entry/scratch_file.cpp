@@ -15,7 +15,9 @@ void checked() {
 
 }  // namespace
 
-void bindScratchFile() { assignFile(documentFile, scratchFileName); }
+void bindScratchFile() {
+    assignFile(documentFile, scratchFileName);
+}
 
 void createScratchFile() {
     rewriteFileExclusive(documentFile);

@@ -20,7 +20,9 @@ struct TableCursor {
     Column column = Column::X;
 };
 
-CurveTable& currentTable() { return document.curves[document.currentCurve].table; }
+CurveTable& currentTable() {
+    return document.curves[document.currentCurve].table;
+}
 
 void horizontalLine(int y, int colour) {
     setfillstyle(1, colour);
@@ -77,8 +79,10 @@ int cellColour(const TableCursor& cursor, int row, Column column, int pointCount
 void drawTableValues(const TableCursor& cursor) {
     const CurveTable& table = currentTable();
     createScratchFile();
-    for (int j = 1; j <= maxPoints; ++j) writeScratchLine(formatDataNumber(table.tableX[static_cast<std::size_t>(j)]));
-    for (int j = 1; j <= maxPoints; ++j) writeScratchLine(formatDataNumber(table.tableY[static_cast<std::size_t>(j)]));
+    for (int j = 1; j <= maxPoints; ++j)
+        writeScratchLine(formatDataNumber(table.tableX[static_cast<std::size_t>(j)]));
+    for (int j = 1; j <= maxPoints; ++j)
+        writeScratchLine(formatDataNumber(table.tableY[static_cast<std::size_t>(j)]));
     closeScratchFile();
 
     for (Column column : {Column::X, Column::Y}) {
@@ -120,13 +124,18 @@ void editCurveTable() {
             case 'P':
                 if (cursor.row < confirmRow) ++cursor.row;
                 break;
-            case 'O': cursor.row = confirmRow; break;
+            case 'O':
+                cursor.row = confirmRow;
+                break;
             case 'K':
-            case 'M': cursor.column = cursor.column == Column::X ? Column::Y : Column::X; break;
+            case 'M':
+                cursor.column = cursor.column == Column::X ? Column::Y : Column::X;
+                break;
             case '<':
                 // The confirm row is no point; there the key does nothing, so the count
                 // stays within the ten points of the table.
-                if (cursor.row < confirmRow) currentTable().pointCount = static_cast<std::uint8_t>(cursor.row);
+                if (cursor.row < confirmRow)
+                    currentTable().pointCount = static_cast<std::uint8_t>(cursor.row);
                 break;
             case keyEnter:
                 if (cursor.row == confirmRow) {
@@ -135,8 +144,11 @@ void editCurveTable() {
                 }
                 editNumberField(cursorValue(cursor));
                 break;
-            case keyEscape: cleardevice(); return;
-            default: break;
+            case keyEscape:
+                cleardevice();
+                return;
+            default:
+                break;
         }
     }
 }

@@ -55,7 +55,7 @@ std::vector<std::string> defaultLines() {
     add("-10", 10);
     add("10", 10);
     for (int i = 1; i <= 10; ++i) add(std::to_string(i));  // lineColour
-    add("1");                                               // curveCount
+    add("1");                                              // curveCount
     add("x", 10);
     add("1", 10);
     add(zeroData, 200);
@@ -96,15 +96,14 @@ const std::string toLayoutPage = "x" + enter + repeat(right, 3) + enter;
 
 TEST(EntryDocumentTest, PagesAndEditorsBuildTheSavedDocument) {
     ScopedTempDir dir;
-    const std::string layout =
-        right + "*" +                          // Sirka X+ 24 -> 54
-        right + "+" +                          // Sirka X- 24 -> 25
-        repeat(right, 3) + "++" +              // Hodnoty X+ 1 -> 3
-        down + enter +                         // Nadpis: alignment 1
-        right + enter + "Graf 1" + enter +     // Nazev grafu
-        right + right + enter + "x [s]" + enter +  // Legenda +X
-        down + left + left + "+" +             // Dilky Xk 1 -> 2 (bound 27)
-        end + enter;                           // DATA
+    const std::string layout = right + "*" +                              // Sirka X+ 24 -> 54
+                               right + "+" +                              // Sirka X- 24 -> 25
+                               repeat(right, 3) + "++" +                  // Hodnoty X+ 1 -> 3
+                               down + enter +                             // Nadpis: alignment 1
+                               right + enter + "Graf 1" + enter +         // Nazev grafu
+                               right + right + enter + "x [s]" + enter +  // Legenda +X
+                               down + left + left + "+" +  // Dilky Xk 1 -> 2 (bound 27)
+                               end + enter;                // DATA
     const std::string table = enter + "1" + enter + right + enter + "2.5" + enter +  // point 1
                               down + left + enter + "2" + enter + right + enter + "-1" + enter +
                               down + left + enter + "3" + enter + right + enter + "2E-2" + enter +
@@ -115,15 +114,15 @@ TEST(EntryDocumentTest, PagesAndEditorsBuildTheSavedDocument) {
         right + enter + table +                       // Tabulka
         right + enter +                               // Vstup dat: table
         right + enter + enter + repeat(down, 5) + enter + ".1" + enter + escape +  // Odecitani
-        repeat(left, 6) + enter +                     // Aktualni: curve 2
-        left + left + enter +                         // Barva cary 2 -> 3
-        up + repeat(right, 3) + "]" +                 // Interval X+ 10 -> 110
+        repeat(left, 6) + enter +                          // Aktualni: curve 2
+        left + left + enter +                              // Barva cary 2 -> 3
+        up + repeat(right, 3) + "]" +                      // Interval X+ 10 -> 110
         down + right + right + enter + "COS(x)" + enter +  // Funkce of curve 2
-        home + enter;                                 // back to the layout page
-    const std::string save = enter +                  // layout page: back to the document page
+        home + enter;                                      // back to the layout page
+    const std::string save = enter +                       // layout page: back to the document page
                              right + enter + "doc1" + enter + "x" +  // Ulozit
-                             home + enter +           // back to the start page
-                             end + enter;             // Konec
+                             home + enter +                          // back to the start page
+                             end + enter;                            // Konec
     const ScriptedRun run = runScripted(toLayoutPage + layout + curves + save);
     ASSERT_FALSE(run.scriptEnded);
     EXPECT_EQ(run.exitCode, 0);
@@ -160,7 +159,8 @@ TEST(EntryDocumentTest, PagesAndEditorsBuildTheSavedDocument) {
 
     const std::vector<std::string> saved = savedLines(dir.path() / "doc1.tov");
     ASSERT_EQ(saved.size(), expected.size());
-    for (std::size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "line " << i + 1;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(saved[i], expected[i]) << "line " << i + 1;
 }
 
 // Leaving the editors by each of their ways leaves no scratch file behind.
@@ -169,7 +169,8 @@ TEST(EntryDocumentTest, NoScratchFileAfterTheEditors) {
     const std::string toCurvePage = toLayoutPage + end + enter;
     const std::string keys = toCurvePage + repeat(down, 3) + right + right + enter +  // Tabulka
                              enter + "7" + enter + end + enter +                      // confirm row
-                             right + right + enter + repeat(down, 5) + enter + escape + escape;  // Odecitani
+                             right + right + enter + repeat(down, 5) + enter + escape +
+                             escape;  // Odecitani
     const ScriptedRun run = runScripted(keys);
     EXPECT_TRUE(run.scriptEnded);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "tovra.tmp"));

@@ -36,14 +36,16 @@ int runInReadOnlyDirectory(const std::string& directory, const std::string& keys
     if (child == 0) {
         if (unshare(CLONE_NEWNS) != 0) _exit(notPermitted);
         if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(notPermitted);
-        if (mount("tmpfs", directory.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) _exit(notPermitted);
+        if (mount("tmpfs", directory.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+            _exit(notPermitted);
         if (chdir(directory.c_str()) != 0) _exit(notPermitted);
         const ScriptedRun run = runScripted(keys);
         if (run.scriptEnded) _exit(scriptRanOut);
         // An empty line, then the message in red; light grey again afterwards.
         for (int row = 2; row <= consoleRows; ++row) {
             if (run.console.rowText(row) == "Chyba I/O diskovych operaci !!!") {
-                const bool red = run.console.cells[static_cast<std::size_t>(row - 1)][0].colour == 4;
+                const bool red =
+                    run.console.cells[static_cast<std::size_t>(row - 1)][0].colour == 4;
                 const bool emptyBefore = run.console.rowText(row - 1).empty();
                 const bool greyAfter = run.console.colour == 7;
                 _exit(red && emptyBefore && greyAfter ? run.exitCode : wrongMessage);
@@ -60,7 +62,8 @@ const std::string toCurvePage = "x" + enter + repeat(right, 3) + enter + end + e
 
 TEST(EntryScratchFileTest, ReadOnlyDirectoryEndsTheTableEditor) {
     ScopedTempDir dir;
-    const int code = runInReadOnlyDirectory(dir.path().string(), toCurvePage + repeat(down, 3) + right + right + enter);
+    const int code = runInReadOnlyDirectory(dir.path().string(),
+                                            toCurvePage + repeat(down, 3) + right + right + enter);
     if (code == notPermitted) GTEST_SKIP() << "no private mount namespace here";
     EXPECT_EQ(code, 2);
 }

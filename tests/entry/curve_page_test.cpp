@@ -28,9 +28,13 @@ std::string repeat(const std::string& keys, int times) {
     return all;
 }
 
-std::string toSlot(int slot) { return repeat(down, slot / 6) + repeat(right, slot % 6); }
+std::string toSlot(int slot) {
+    return repeat(down, slot / 6) + repeat(right, slot % 6);
+}
 
-CurveSettings& curve(int i) { return document.curves[static_cast<std::size_t>(i)]; }
+CurveSettings& curve(int i) {
+    return document.curves[static_cast<std::size_t>(i)];
+}
 
 TEST(CurvePageTest, AktualniCyclesThroughTheCurvesInUse) {
     for (int presses = 1; presses <= 4; ++presses) {
@@ -105,8 +109,8 @@ TEST(CurvePageTest, BarvaCaryCyclesOneToFifteen) {
 }
 
 TEST(CurvePageTest, CyclesAndTogglesOnEnter) {
-    ScriptedScreen screen(toSlot(1) + enter + right + enter + right + enter + repeat(right, 2) + enter + right +
-                          enter + right + enter + repeat(right, 2) + enter);
+    ScriptedScreen screen(toSlot(1) + enter + right + enter + right + enter + repeat(right, 2) +
+                          enter + right + enter + right + enter + repeat(right, 2) + enter);
     curve(1).markerKind = 2;
     curve(1).lineStyle = 3;
     runCurvePageOn(screen);
@@ -147,11 +151,11 @@ TEST_P(CurveIntervalTest, Steps) {
 INSTANTIATE_TEST_SUITE_P(
     Intervals, CurveIntervalTest,
     testing::Values(
-        IntervalCase{"comma less than 1000 above the lower end", 10, &CurveSettings::intervalXMinus, -99500, ",",
-                     -100000},
+        IntervalCase{"comma less than 1000 above the lower end", 10, &CurveSettings::intervalXMinus,
+                     -99500, ",", -100000},
         IntervalCase{"F2 as comma", 10, &CurveSettings::intervalXMinus, -99500, f2, -100000},
-        IntervalCase{"close bracket less than 100 below the top", 11, &CurveSettings::intervalXPlus, 99950, "]",
-                     100000},
+        IntervalCase{"close bracket less than 100 below the top", 11, &CurveSettings::intervalXPlus,
+                     99950, "]", 100000},
         IntervalCase{"F4 as dot", 11, &CurveSettings::intervalXPlus, 10, f4, 1010},
         IntervalCase{"open bracket", 12, &CurveSettings::intervalYMinus, -10, "[", -110},
         IntervalCase{"X- may pass X+", 10, &CurveSettings::intervalXMinus, -10, "...", 2990},
@@ -190,7 +194,8 @@ TEST(CurvePageTest, StandardResetsEveryCurveAndClearsPointIOfCurveI) {
         curve(i).formula.assign("SIN(x)");
         curve(i).thickLine = 1;
         curve(i).readingX = 2.5f;
-        for (std::size_t j = 1; j <= 10; ++j) curve(i).table.tableX[j] = curve(i).table.tableY[j] = 7.0f;
+        for (std::size_t j = 1; j <= 10; ++j)
+            curve(i).table.tableX[j] = curve(i).table.tableY[j] = 7.0f;
     }
     document.curveCount = 4;
     runCurvePageOn(screen);

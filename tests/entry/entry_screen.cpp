@@ -30,7 +30,9 @@ ScriptedScreen::~ScriptedScreen() {
     setActiveBackend(nullptr);
 }
 
-bool ScriptedScreen::allKeysUsed() const { return backend_.keysUsed() == keyCount_; }
+bool ScriptedScreen::allKeysUsed() const {
+    return backend_.keysUsed() == keyCount_;
+}
 
 bool showsText(const Surface& shot, int x, int y, std::string_view text, int colour) {
     const int halfWidth = 4 * static_cast<int>(text.size()) + 2;

@@ -9,7 +9,7 @@
 #include "platform/surface.h"
 
 class ScriptedScreen {
-public:
+  public:
     // Starts graphics on a script back end with these keys and sets the page text style
     // (size 1, centred both ways). The document is reset to its defaults, the menu state
     // cleared and freeTextInput set, as at the start of the program's main loop.
@@ -24,7 +24,7 @@ public:
     // Whether every key of the script was read.
     bool allKeysUsed() const;
 
-private:
+  private:
     ScriptBackend backend_;
     std::size_t keyCount_;
 };

@@ -29,7 +29,9 @@ std::string repeat(const std::string& keys, int times) {
 }
 
 // Keys that move the highlight from slot 0 to the slot.
-std::string toSlot(int slot) { return repeat(down, slot / 6) + repeat(right, slot % 6); }
+std::string toSlot(int slot) {
+    return repeat(down, slot / 6) + repeat(right, slot % 6);
+}
 
 struct SpacingCase {
     int slot;
@@ -83,13 +85,14 @@ TEST_P(LayoutTickTest, BoundedByHalfTheSpacing) {
         ScriptedScreen screen(toSlot(s.slot) + "*+");
         document.*s.spacing = c.spacing;
         runLayoutPageOn(screen);
-        EXPECT_EQ(document.*s.ticks, c.expectedTop) << "slot " << s.slot << " spacing " << c.spacing;
+        EXPECT_EQ(document.*s.ticks, c.expectedTop)
+            << "slot " << s.slot << " spacing " << c.spacing;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, LayoutTickTest,
-                         testing::Values(TickCase{24, 12}, TickCase{25, 12}, TickCase{27, 14}, TickCase{29, 14},
-                                         TickCase{3, 2}));
+                         testing::Values(TickCase{24, 12}, TickCase{25, 12}, TickCase{27, 14},
+                                         TickCase{29, 14}, TickCase{3, 2}));
 
 TEST(LayoutPageTest, StepsGoFromOneToHundred) {
     struct Case {
@@ -162,9 +165,10 @@ TEST(LayoutPageTest, TextsAreEditedWithAnyCharacter) {
         int slot;
         Text40 DocumentState::*field;
     };
-    for (const Case c : {Case{12, &DocumentState::chartTitle}, Case{14, &DocumentState::legendXPlus},
-                         Case{15, &DocumentState::legendXMinus}, Case{16, &DocumentState::legendYPlus},
-                         Case{17, &DocumentState::legendYMinus}}) {
+    for (const Case c :
+         {Case{12, &DocumentState::chartTitle}, Case{14, &DocumentState::legendXPlus},
+          Case{15, &DocumentState::legendXMinus}, Case{16, &DocumentState::legendYPlus},
+          Case{17, &DocumentState::legendYMinus}}) {
         ScriptedScreen screen(toSlot(c.slot) + enter + "sin [A]" + enter);
         runLayoutPageOn(screen);
         EXPECT_EQ((document.*c.field).str(), "sin [A]") << c.slot;

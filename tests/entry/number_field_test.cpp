@@ -18,7 +18,9 @@ struct TypedCase {
     float expected;
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os) { *os << testing::PrintToString(c.keys); }
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.keys);
+}
 
 class NumberFieldTest : public testing::TestWithParam<TypedCase> {};
 
@@ -46,16 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"." + enter, 3.0f, 0.0f}, TypedCase{"1e+3" + enter, 3.0f, 1000.0f},
         TypedCase{"2E-2" + enter, 3.0f, 0.02f}, TypedCase{"-1.5E+1" + enter, 3.0f, -15.0f},
         TypedCase{".5e-0001" + enter, 3.0f, 0.05f},
-        TypedCase{enter, 3.0f, 0.0f},            // an empty field gives 0
-        TypedCase{"77" + escape, 3.0f, 3.0f},    // Esc keeps the value
-        TypedCase{escape, 0.1f, 0.1f},           // through its 15-digit text and back
+        TypedCase{enter, 3.0f, 0.0f},          // an empty field gives 0
+        TypedCase{"77" + escape, 3.0f, 3.0f},  // Esc keeps the value
+        TypedCase{escape, 0.1f, 0.1f},         // through its 15-digit text and back
         TypedCase{escape, -2.5e-30f, -2.5e-30f},
         // Refused at Enter; the entry goes on.
         TypedCase{"-" + enter + escape, 3.0f, 3.0f}, TypedCase{"E" + enter + escape, 3.0f, 3.0f},
         TypedCase{"e" + enter + escape, 3.0f, 3.0f}, TypedCase{"e+" + enter + escape, 3.0f, 3.0f},
-        TypedCase{"E-" + enter + escape, 3.0f, 3.0f},
-        TypedCase{"1E" + enter + escape, 3.0f, 3.0f}, TypedCase{"1E+" + enter + "5" + enter, 3.0f, 100000.0f},
-        TypedCase{"1.E+5" + enter + escape, 3.0f, 3.0f}, TypedCase{"1E5" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"E-" + enter + escape, 3.0f, 3.0f}, TypedCase{"1E" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"1E+" + enter + "5" + enter, 3.0f, 100000.0f},
+        TypedCase{"1.E+5" + enter + escape, 3.0f, 3.0f},
+        TypedCase{"1E5" + enter + escape, 3.0f, 3.0f},
         TypedCase{"E+5" + enter + escape, 3.0f, 3.0f},
         // Refused characters change nothing.
         TypedCase{"+5" + enter, 3.0f, 5.0f}, TypedCase{"1.2.3" + enter, 3.0f, 1.23f},
@@ -72,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"1E+39" + enter + escape, 3.0f, 3.0f},
         TypedCase{"-34E+38" + enter + escape, 3.0f, 3.0f},
         TypedCase{"1E+4999" + enter + escape, 3.0f, 3.0f},
-        TypedCase{"1E-4999" + enter + escape, 3.0f, 3.0f},
-        TypedCase{"3E+38" + enter, 3.0f, 3e38f},
+        TypedCase{"1E-4999" + enter + escape, 3.0f, 3.0f}, TypedCase{"3E+38" + enter, 3.0f, 3e38f},
         TypedCase{"1E-50" + enter, 3.0f, 0.0f}));
 
 // The old value stands in the upper half of the panel in the scratch file's form; the

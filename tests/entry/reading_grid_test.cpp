@@ -20,10 +20,16 @@ std::string repeat(const std::string& keys, int times) {
     return all;
 }
 
-CurveSettings& curve(int i) { return document.curves[static_cast<std::size_t>(i)]; }
+CurveSettings& curve(int i) {
+    return document.curves[static_cast<std::size_t>(i)];
+}
 
-int cellX(int cell) { return 150 + 30 * ((cell - 1) % 10 + 1); }
-int cellY(int cell) { return 155 + 30 * ((cell - 1) / 10 + 1); }
+int cellX(int cell) {
+    return 150 + 30 * ((cell - 1) % 10 + 1);
+}
+int cellY(int cell) {
+    return 155 + 30 * ((cell - 1) / 10 + 1);
+}
 
 // The cursor cell is the one filled blue; every other cell is light grey.
 int cursorCell(const Surface& shot) {
@@ -72,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Enter on one row of one curve; returns the grid to its caller after Esc.
 void pressEnterOn(int cell, int presses) {
-    ScriptedScreen screen(repeat(down, (cell - 1) / 10) + repeat(right, (cell - 1) % 10) + repeat(enter, presses) +
-                          escape);
+    ScriptedScreen screen(repeat(down, (cell - 1) / 10) + repeat(right, (cell - 1) % 10) +
+                          repeat(enter, presses) + escape);
     EXPECT_TRUE(returnsBeforeScriptEnds([] { editReadings(); }));
     EXPECT_TRUE(screen.allKeysUsed());
 }
@@ -202,4 +208,3 @@ TEST(ReadingGridTest, RowSixTakesTheReadingValue) {
 }
 
 }  // namespace
-

@@ -17,7 +17,9 @@ using namespace scriptKey;
 
 const std::string zero = " 0.00000000000000E+0000";
 
-CurveTable& table(int curve) { return document.curves[static_cast<std::size_t>(curve)].table; }
+CurveTable& table(int curve) {
+    return document.curves[static_cast<std::size_t>(curve)].table;
+}
 
 std::string repeatKey(const std::string& key, int times) {
     std::string all;
@@ -25,13 +27,19 @@ std::string repeatKey(const std::string& key, int times) {
     return all;
 }
 
-int cellX(bool columnY) { return columnY ? 430 : 210; }
-int cellY(int row) { return 158 + 15 * row; }
+int cellX(bool columnY) {
+    return columnY ? 430 : 210;
+}
+int cellY(int row) {
+    return 158 + 15 * row;
+}
 
 class TableEditorTest : public testing::Test {
-protected:
+  protected:
     ScopedTempDir dir;
-    bool tmpLeft() const { return std::filesystem::exists(std::filesystem::symlink_status(dir.path() / "tovra.tmp")); }
+    bool tmpLeft() const {
+        return std::filesystem::exists(std::filesystem::symlink_status(dir.path() / "tovra.tmp"));
+    }
 };
 
 TEST_F(TableEditorTest, NewTableShowsZerosCursorAndLastPoint) {
@@ -45,8 +53,10 @@ TEST_F(TableEditorTest, NewTableShowsZerosCursorAndLastPoint) {
     EXPECT_EQ(shot.at(317, 174), 6);
     EXPECT_EQ(shot.at(322, 168), 8);
     EXPECT_TRUE(showsText(shot, cellX(false), cellY(1), zero, 15));
-    for (int row = 2; row <= 9; ++row) EXPECT_TRUE(showsText(shot, cellX(false), cellY(row), zero, 0)) << row;
-    for (int row = 1; row <= 9; ++row) EXPECT_TRUE(showsText(shot, cellX(true), cellY(row), zero, 0)) << row;
+    for (int row = 2; row <= 9; ++row)
+        EXPECT_TRUE(showsText(shot, cellX(false), cellY(row), zero, 0)) << row;
+    for (int row = 1; row <= 9; ++row)
+        EXPECT_TRUE(showsText(shot, cellX(true), cellY(row), zero, 0)) << row;
     // pointCount 10: row 10 in red.
     EXPECT_TRUE(showsText(shot, cellX(false), cellY(10), zero, 4));
     EXPECT_TRUE(showsText(shot, cellX(true), cellY(10), zero, 4));
@@ -56,10 +66,10 @@ TEST_F(TableEditorTest, ScreenLayout) {
     ScriptedScreen screen("");
     EXPECT_FALSE(returnsBeforeScriptEnds([] { editCurveTable(); }));
     const Surface shot = screen.lastShot();
-    EXPECT_EQ(shot.at(100, 200), 15);   // left edge
-    EXPECT_EQ(shot.at(540, 200), 15);   // right edge
-    EXPECT_EQ(shot.at(320, 200), 15);   // column divider
-    EXPECT_EQ(shot.at(320, 320), 8);    // the divider stops above the confirm row
+    EXPECT_EQ(shot.at(100, 200), 15);  // left edge
+    EXPECT_EQ(shot.at(540, 200), 15);  // right edge
+    EXPECT_EQ(shot.at(320, 200), 15);  // column divider
+    EXPECT_EQ(shot.at(320, 320), 8);   // the divider stops above the confirm row
     EXPECT_EQ(shot.at(200, 165), 15);
     EXPECT_EQ(shot.at(200, 330), 15);
     EXPECT_EQ(shot.at(200, 195), 7);
@@ -132,14 +142,15 @@ TEST_P(TableCellTest, EnterEditsTheCursorCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cursor, TableCellTest,
-    testing::Values(CellCase{"start", "", false, 1}, CellCase{"Right", right, true, 1},
-                    CellCase{"Left", left, true, 1}, CellCase{"Right twice", right + right, false, 1},
-                    CellCase{"Down twice", down + down, false, 3}, CellCase{"Up at the top", up, false, 1},
-                    CellCase{"Down and Up", down + down + up, false, 2},
-                    CellCase{"End and Up", end + up, false, 10},
-                    CellCase{"letters P P M", "PPM", true, 3}, CellCase{"letters O H K", "OHK", true, 10},
-                    CellCase{"Home, PgUp, PgDn do nothing", down + home + pageUp + pageDown, false, 2},
-                    CellCase{"other letters do nothing", "xz5", false, 1}));
+    testing::Values(
+        CellCase{"start", "", false, 1}, CellCase{"Right", right, true, 1},
+        CellCase{"Left", left, true, 1}, CellCase{"Right twice", right + right, false, 1},
+        CellCase{"Down twice", down + down, false, 3}, CellCase{"Up at the top", up, false, 1},
+        CellCase{"Down and Up", down + down + up, false, 2},
+        CellCase{"End and Up", end + up, false, 10}, CellCase{"letters P P M", "PPM", true, 3},
+        CellCase{"letters O H K", "OHK", true, 10},
+        CellCase{"Home, PgUp, PgDn do nothing", down + home + pageUp + pageDown, false, 2},
+        CellCase{"other letters do nothing", "xz5", false, 1}));
 
 TEST_F(TableEditorTest, LeavesByEscOrTheConfirmRow) {
     {

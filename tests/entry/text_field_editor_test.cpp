@@ -40,12 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Enter first empties the text", true, "Titul", enter, ""},
         EditCase{"Esc keeps the old text", true, "Titul", "abc" + escape, "Titul"},
         EditCase{"typed text replaces the old", true, "Titul", "Graf 1" + enter, "Graf 1"},
-        EditCase{"every code from 32 up in free mode", true, "", "~ \xdb\xff" + enter, "~ \xdb\xff"},
+        EditCase{"every code from 32 up in free mode", true, "", "~ \xdb\xff" + enter,
+                 "~ \xdb\xff"},
         EditCase{"control codes are ignored in free mode", true, "", "a\x01\t\x1f" + enter, "a"},
         EditCase{"40 characters, then no more", true, "", forty + "bcd" + enter, forty},
-        EditCase{"Backspace removes the 40th, then one more fits", true, "", forty + "b" + backspace + "z" + enter,
-                 std::string(39, 'a') + "z"},
-        EditCase{"Backspace on empty does nothing", true, "x", backspace + backspace + "q" + enter, "q"},
+        EditCase{"Backspace removes the 40th, then one more fits", true, "",
+                 forty + "b" + backspace + "z" + enter, std::string(39, 'a') + "z"},
+        EditCase{"Backspace on empty does nothing", true, "x", backspace + backspace + "q" + enter,
+                 "q"},
         EditCase{"Backspace in formula mode", false, "x", "x+1" + backspace + "2" + enter, "x+2"},
         EditCase{"formula mode refuses s and n", false, "x", "sin(x)" + enter, "i(x)"},
         EditCase{"formula mode takes its alphabet", false, "x", "():^*+,-./09XSCTALPEOix" + enter,
@@ -55,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Down adds P in formula mode", false, "", down + enter, "P"},
         EditCase{"Delete adds S in free mode", true, "", del + enter, "S"},
         EditCase{"Delete adds S in formula mode", false, "", del + enter, "S"},
-        EditCase{"Up, Left, Right, F1 add letters in free mode", true, "", up + left + right + f1 + enter, "HKM;"},
-        EditCase{"Up, Left, Right, F1 add nothing in formula mode", false, "", up + left + right + f1 + enter, ""}));
+        EditCase{"Up, Left, Right, F1 add letters in free mode", true, "",
+                 up + left + right + f1 + enter, "HKM;"},
+        EditCase{"Up, Left, Right, F1 add nothing in formula mode", false, "",
+                 up + left + right + f1 + enter, ""}));
 
 // The divider takes the drawing colour of the moment: white with the first panel, the
 // brown of the old text after the first key, the black of the new text after that.
