@@ -3,9 +3,18 @@
 
 #include <string>
 
-// Document page slot 1 with Enter; in every case ends with centred text and a cleared screen.
+// Document page slot 1 with Enter: asks for a name (empty gives up), asks before
+// replacing an existing file, writes the document and reports it. The new file replaces
+// the old one only once it is completely on disk; when it cannot be created or written,
+// the old file stays as it was, "nelze vytvorit!" is shown and the prompt comes again.
+// In every case it ends with centred text and a cleared screen.
 void saveDocument();
-// Start page slot 1 with Enter.
+// Start page slot 1 with Enter: asks for a name until one opens or none is given;
+// selected is 0 after a successful open, 1 otherwise. The file is checked (a bad one
+// ends the program with exit code 2) and then loaded over the document. An I/O failure
+// after the check ends the program with the I/O error number.
 void openDocument();
+// The name prompt: 0 to 8 letters and digits, ended by Enter; returns what was typed.
 std::string promptFileName();
+// Backspace, "0"-"9", "A"-"Z" and "a"-"z".
 bool isFileNameKey(unsigned char key);
