@@ -69,6 +69,32 @@ TEST(FontTest, BoxPiecesReachTheEdgesTheyJoin) {
     }
 }
 
+TEST(FontTest, DoubleLinesHaveTwoStrokes) {
+    // 205 is two full rows with a gap between them.
+    int fullRows = 0;
+    for (const auto row : fontGlyphs[205]) {
+        if (row == 0xFF)
+            ++fullRows;
+        else
+            EXPECT_EQ(row, 0);
+    }
+    EXPECT_EQ(fullRows, 2);
+    // 186 is the same on every row, and each row has two separate runs of pixels.
+    for (const auto row : fontGlyphs[186]) {
+        EXPECT_EQ(row, fontGlyphs[186][0]);
+        int runs = 0;
+        for (int column = 0; column < 8; ++column)
+            if ((row >> (7 - column) & 1) && (column == 0 || !(row >> (8 - column) & 1))) ++runs;
+        EXPECT_EQ(runs, 2);
+    }
+    // The double corners and crosses are not their single-line relatives.
+    const int pairs[][2] = {{201, 218}, {187, 191}, {200, 192}, {188, 217}, {206, 197}, {202, 193}};
+    for (const auto& [doubled, single] : pairs)
+        EXPECT_NE(fontGlyphs[static_cast<std::size_t>(doubled)],
+                  fontGlyphs[static_cast<std::size_t>(single)])
+            << doubled;
+}
+
 TEST(FontTest, LettersAndDigitsAreDistinct) {
     std::set<Glyph> seen;
     for (int code = '0'; code <= '9'; ++code)
@@ -78,6 +104,14 @@ TEST(FontTest, LettersAndDigitsAreDistinct) {
     for (int code = 'a'; code <= 'z'; ++code)
         seen.insert(fontGlyphs[static_cast<std::size_t>(code)]);
     EXPECT_EQ(seen.size(), 10u + 26u + 26u);
+}
+
+TEST(FontTest, GreekLettersAreDistinct) {
+    // 224-238: alpha, sharp s, Gamma, pi, Sigma, sigma, mu, tau, Phi, Theta, Omega,
+    // delta, infinity, phi, epsilon.
+    std::set<Glyph> seen;
+    for (std::size_t code = 224; code <= 238; ++code) seen.insert(fontGlyphs[code]);
+    EXPECT_EQ(seen.size(), 15u);
 }
 
 TEST(FontTest, ControlCodesShowThePcPictures) {

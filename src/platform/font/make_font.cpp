@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cp437_unicode.h"
+#include "double_box_glyphs.h"
 
 namespace {
 
@@ -186,6 +187,20 @@ const std::map<std::uint32_t, DrawnGlyph>& handDrawnGlyphs() {
     return glyphs;
 }
 
+// The hand-drawn glyphs together with the double-line box pieces.
+std::map<std::uint32_t, DrawnGlyph> allDrawnGlyphs() {
+    std::map<std::uint32_t, DrawnGlyph> glyphs = handDrawnGlyphs();
+    for (const BoxArt& art : doubleBoxGlyphs) {
+        Glyph rows{};
+        for (std::size_t row = 0; row < 8; ++row)
+            for (std::size_t column = 0; column < 8; ++column)
+                if (art.rows[row][column] == '#')
+                    rows[row] = static_cast<std::uint8_t>(rows[row] | (0x80u >> column));
+        glyphs[art.codePoint] = {rows, true};
+    }
+    return glyphs;
+}
+
 bool blank(const Glyph& glyph) {
     for (const std::uint8_t row : glyph)
         if (row != 0) return false;
@@ -216,19 +231,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::map<std::uint32_t, DrawnGlyph> drawnGlyphs = allDrawnGlyphs();
     std::array<Glyph, 256> table{};
     bool complete = true;
     for (std::size_t code = 1; code < 255; ++code) {
         const std::uint32_t codePoint = cp437Unicode[code];
-        const auto drawn = handDrawnGlyphs().find(codePoint);
-        const bool replaced = drawn != handDrawnGlyphs().end() && drawn->second.replacesFont;
+        const auto drawn = drawnGlyphs.find(codePoint);
+        const bool replaced = drawn != drawnGlyphs.end() && drawn->second.replacesFont;
         const auto found = font->glyphOfCodePoint.find(codePoint);
         if (!replaced && found != font->glyphOfCodePoint.end() &&
             (codePoint == 0x20 || !blank(font->glyphs[found->second]))) {
             table[code] = font->glyphs[found->second];
             continue;
         }
-        if (drawn == handDrawnGlyphs().end()) {
+        if (drawn == drawnGlyphs.end()) {
             std::fprintf(stderr, "make_font: no glyph for code %zu (U+%04X)\n", code,
                          static_cast<unsigned>(codePoint));
             complete = false;
