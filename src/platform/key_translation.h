@@ -7,7 +7,8 @@
 #include <string_view>
 
 // A key-down event reduced to what the translation needs: the SDL scancode, the SDL
-// keycode and whether NumLock is on.
+// keycode, whether NumLock is on (for the keypad's digit keys: whether the key typed
+// its digit) and whether Alt is held.
 struct KeyDown {
     int scancode;
     int keycode;

@@ -177,7 +177,7 @@ private:
             break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& sym = event.key.keysym;
-            const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym), (sym.mod & KMOD_NUM) != 0,
+            const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym), keyTypesText(),
                               (sym.mod & KMOD_ALT) != 0};
             if (isFullScreenToggle(key)) {
                 toggleFullScreen();
@@ -192,6 +192,16 @@ private:
         default:
             break;
         }
+    }
+
+    // Whether the key-down just taken is followed by its text. SDL's own NumLock flag
+    // goes stale when NumLock changes while another window has the keyboard, but the
+    // display server still types digits for the keypad exactly when NumLock is on, and
+    // SDL queues that text right behind the key-down.
+    static bool keyTypesText() {
+        SDL_Event next;
+        return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_TEXTINPUT;
     }
 
     void toggleFullScreen() {

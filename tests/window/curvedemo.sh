@@ -30,6 +30,11 @@ sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before Enter"
 expect_window_shows "$window" "$expected"
 
+# Resized, the picture keeps its shape at the largest whole scale that fits.
+expect_letterboxed_after_resize "$window" 1000 1000 "$expected" 1
+expect_letterboxed_after_resize "$window" 1500 1000 "$expected" 2
+expect_letterboxed_after_resize "$window" 1600 1200 "$expected" 2
+
 send_keys "$window" Return
 expect_exit 0
 [ ! -s "$WORK_DIR/app.out" ] || fail "printed $(cat "$WORK_DIR/app.out")"

@@ -90,6 +90,27 @@ expect_window_shows() {
     fail "window differs from $(basename "$2") in $differing pixels"
 }
 
+# Resizes window $1 to $2 x $3 and waits until window shows the 640 x 480 picture $4
+# at scale $5, centred on black.
+expect_letterboxed_after_resize() {
+    local id=$1 width=$2 height=$3 picture=$4 scale=$5
+    # At the screen's corner the whole window stays on the screen, where it can be seen.
+    xdotool windowmove "$id" 0 0
+    xdotool windowsize "$id" "$width" "$height"
+    local left=$(((width - 640 * scale) / 2)) top=$(((height - 480 * scale) / 2))
+    local framed="$WORK_DIR/framed.png"
+    /usr/bin/convert -size "${width}x${height}" xc:black \
+        \( "$picture" -sample "$((640 * scale))x$((480 * scale))!" \) \
+        -geometry "+${left}+${top}" -composite "$framed"
+    local i
+    for i in $(seq 1 50); do
+        import -window "$id" "$WORK_DIR/raw-shot.png"
+        if same_pixels "$WORK_DIR/raw-shot.png" "$framed"; then return 0; fi
+        sleep 0.2
+    done
+    fail "at ${width}x${height} the window does not show the picture at scale $scale, centred"
+}
+
 # Gives window $1 the keyboard and types the xdotool key names that follow.
 send_keys() {
     local id=$1

@@ -1,0 +1,27 @@
+// A window that prints the key codes it reads, one decimal number a line, until Esc:
+// lets the window test check the real keyboard path from X events to codes.
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/program_title.h"
+#include "platform/sdl_backend.h"
+
+int main() {
+    auto window = makeSdlBackend();
+    setActiveBackend(window.get());
+    setProgramTitle("keycodes");
+    int driver = DETECT;
+    int mode = 0;
+    initgraph(driver, mode, " ");
+    if (graphresult() != grOk) return 1;
+    for (;;) {
+        const unsigned char code = ReadKey();
+        std::printf("%u\n", static_cast<unsigned>(code));
+        std::fflush(stdout);
+        if (code == 27) break;
+    }
+    setActiveBackend(nullptr);
+    return 0;
+}
