@@ -1,0 +1,17 @@
+#pragma once
+// tovra-render's work: a document file to the picture tovra shows after opening it and
+// choosing "Vytvorit", written as a PNG.
+
+#include <string>
+
+// Exit codes of tovra-render.
+inline constexpr int renderWritten = 0;
+inline constexpr int renderFailed = 1;        // usage, an unreadable file, an unwritable PNG
+inline constexpr int renderBadLines = 2;      // the file check's report was printed
+inline constexpr int renderFaultyFormula = 3; // the PNG shows the formula message
+
+// Opens the document exactly as "Otevrit" does (check, then load), runs the document page
+// headless with the keys that highlight "Vytvorit" and press Enter, and writes the screen
+// that waits for the chart's key. Bad lines print tovra's report on the console. Messages
+// of failures go to stderr.
+int renderDocument(const std::string& documentPath, const std::string& pngPath);
