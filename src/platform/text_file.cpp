@@ -19,10 +19,14 @@ void forgetTemporary(TextFile& file) {
     file.temporaryName.clear();
 }
 
-// Ends whatever the handle had open without reporting: used before it is opened anew,
-// as the old system reopened an open file silently. An unfinished safe rewrite is
-// abandoned, so its target stays as it was.
+bool finishWriting(TextFile& file, bool syncToDisk);
+
+// Ends whatever the handle had open: used before it is bound or opened anew, as the old
+// system reopened an open file without complaint. Data written to it is still flushed
+// and a failure reported; an unfinished safe rewrite is abandoned, so its target stays
+// as it was.
 void dropOpenStream(TextFile& file) {
+    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty()) finishWriting(file, false);
     if (file.stream != nullptr) std::fclose(file.stream);
     if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
     file.stream = nullptr;

@@ -243,6 +243,13 @@ TEST_F(TextFileTest, ReportsAFullDisk) {
     closeFile(file);
     EXPECT_EQ(ioResult(), 101);
 
+    // Reopening without a close still flushes, and reports the failure.
+    rewriteFile(file);
+    writeText(file, "data");
+    resetFile(file);
+    EXPECT_EQ(ioResult(), 101);
+    closeFile(file);
+
     // A safe rewrite never renames over something that is not an ordinary file.
     rewriteFileSafely(file);
     EXPECT_EQ(ioResult(), 5);

@@ -38,4 +38,11 @@ expect_letterboxed_after_resize "$window" 1600 1200 "$expected" 2
 send_keys "$window" Return
 expect_exit 0
 [ ! -s "$WORK_DIR/app.out" ] || fail "printed $(cat "$WORK_DIR/app.out")"
+
+# Closing the window ends the program too, with exit code 0.
+start_app "$WORK_DIR" "$demo"
+window=$(wait_for_window curvedemo)
+expect_window_shows "$window" "$expected"
+close_window "$window"
+expect_exit 0
 echo "curvedemo window test passed"

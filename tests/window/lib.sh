@@ -125,6 +125,11 @@ type_text() {
     xdotool type --delay 30 "$2"
 }
 
+# Closes window $1 as its close button would.
+close_window() {
+    "$BUILD_DIR/tests/window/close_window" "$1" || fail "could not ask window $1 to close"
+}
+
 # NumLock on or off for the keys that follow.
 set_numlock() {
     numlockx "$1"
