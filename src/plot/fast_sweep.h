@@ -1,0 +1,9 @@
+#pragma once
+// The fast curve loop: the same screen and graphics state as the reference sweep, at a
+// cost that grows with what is drawn rather than with the number of samples. Formula
+// curves are swept run by run in closed form; table curves use the reference sweep.
+
+// For c = 1 to curvesToDraw(): lineStarted := FALSE, drawCurveFast(c).
+void drawCurvesFast();
+// Draws curve c (1 to 10) completely, as drawCurve(c) does.
+void drawCurveFast(int c);

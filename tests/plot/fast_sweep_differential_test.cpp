@@ -1,0 +1,443 @@
+// The fast curve loop against the reference sample-by-sample sweep: every pixel of the
+// screen, the graphics state and the sweep state must come out the same, on generated
+// documents small enough for the reference and on cases chosen to break shortcuts.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/graphics_internal.h"
+#include "platform/script_backend.h"
+#include "platform/surface.h"
+#include "plot/curve_sweep.h"
+#include "plot/fast_sweep.h"
+#include "shell/document_state.h"
+
+namespace {
+
+// The justifications the labels can meet: centre/centre, the title's left/centre and
+// right/centre, and the vertical Y legend's right/bottom.
+struct Justification {
+    int horizontal;
+    int vertical;
+};
+constexpr Justification labelJustifications[] = {
+    {CENTER_TEXT, 1}, {LEFT_TEXT, 1}, {RIGHT_TEXT, 1}, {RIGHT_TEXT, BOTTOM_TEXT}};
+
+struct Outcome {
+    Surface surface;
+    GraphicsState graphics;
+    CurveSweep sweep;
+};
+
+Outcome drawWith(void (*loop)(), Justification justification) {
+    cleardevice();
+    graphicsState() = GraphicsState{};
+    settextstyle(0, HORIZ_DIR, 1);
+    settextjustify(justification.horizontal, justification.vertical);
+    sweep = CurveSweep{};
+    loop();
+    return {screenSurface(), graphicsState(), sweep};
+}
+
+std::string describeDocument() {
+    const DocumentState& d = document;
+    std::ostringstream out;
+    out << "origin (" << d.yAxisX << ", " << d.xAxisY << ") spacings x+ " << d.xPlusSpacing << " x- "
+        << d.xMinusSpacing << " y+ " << d.yPlusSpacing << " y- " << d.yMinusSpacing << " steps x+ "
+        << d.xPlusStep << " x- " << d.xMinusStep << " y+ " << d.yPlusStep << " y- " << d.yMinusStep
+        << " precision " << d.precision << " plotAsPoints " << int{d.plotAsPoints} << " values "
+        << int{d.showPointValues} << " curves " << int{d.curveCount} << "\n";
+    for (int c = 1; c <= d.curveCount && c <= maxCurves; ++c) {
+        const CurveSettings& k = d.curves[static_cast<std::size_t>(c)];
+        out << " curve " << c << ": X " << k.intervalXMinus << ".." << k.intervalXPlus << " Y "
+            << k.intervalYMinus << ".." << k.intervalYPlus << " ratio " << k.scaleRatio << " colour "
+            << int{k.lineColour} << " style " << int{k.lineStyle} << " thick " << int{k.thickLine}
+            << " marker " << int{k.markerKind} << "/" << k.markerSize << " fill " << int{k.fillMarker}
+            << " origin " << int{k.startAtOrigin} << " table " << int{k.tableInput};
+        if (k.tableInput != 0) {
+            out << " points " << int{k.table.pointCount} << ":";
+            for (int j = 1; j <= maxPoints; ++j) {
+                out << " (" << k.table.tableX[static_cast<std::size_t>(j)] << ", "
+                    << k.table.tableY[static_cast<std::size_t>(j)] << ")";
+            }
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// Draws the document with both loops and reports the first difference.
+::testing::AssertionResult sweepsAgree(Justification justification) {
+    const Outcome reference = drawWith(drawCurvesReference, justification);
+    const Outcome fast = drawWith(drawCurvesFast, justification);
+    int differing = 0;
+    std::ostringstream where;
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int x = 0; x < screenWidth; ++x) {
+            if (reference.surface.at(x, y) != fast.surface.at(x, y)) {
+                if (differing < 8) {
+                    where << " (" << x << ", " << y << ") " << int{reference.surface.at(x, y)} << " vs "
+                          << int{fast.surface.at(x, y)};
+                }
+                ++differing;
+            }
+        }
+    }
+    const GraphicsState& a = reference.graphics;
+    const GraphicsState& b = fast.graphics;
+    const bool sameGraphics = a.colour == b.colour && a.lineStyle == b.lineStyle &&
+                              a.linePattern == b.linePattern && a.thickness == b.thickness &&
+                              a.fillPattern == b.fillPattern && a.fillColour == b.fillColour &&
+                              a.currentX == b.currentX && a.currentY == b.currentY;
+    const CurveSweep& s = reference.sweep;
+    const CurveSweep& t = fast.sweep;
+    const bool sameSweep = s.curve == t.curve && s.sweepX == t.sweepX && s.sweepY == t.sweepY &&
+                           s.lineStarted == t.lineStarted && s.outsideInterval == t.outsideInterval &&
+                           s.pixel == t.pixel;
+    if (differing == 0 && sameGraphics && sameSweep) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure();
+    failure << differing << " pixels differ" << where.str() << "\n";
+    if (!sameGraphics) {
+        failure << "graphics state: colour " << a.colour << "/" << b.colour << " position (" << a.currentX
+                << ", " << a.currentY << ")/(" << b.currentX << ", " << b.currentY << ") fill "
+                << a.fillPattern << "," << a.fillColour << "/" << b.fillPattern << "," << b.fillColour
+                << " line " << a.lineStyle << "," << a.thickness << "/" << b.lineStyle << ","
+                << b.thickness << "\n";
+    }
+    if (!sameSweep) {
+        failure << "sweep state: x " << static_cast<double>(s.sweepX) << "/" << static_cast<double>(t.sweepX)
+                << " y " << static_cast<double>(s.sweepY) << "/" << static_cast<double>(t.sweepY)
+                << " outside " << s.outsideInterval << "/" << t.outsideInterval << " pixel ("
+                << s.pixel.x << ", " << s.pixel.y << ")/(" << t.pixel.x << ", " << t.pixel.y << ")\n";
+    }
+    failure << "justification " << justification.horizontal << "/" << justification.vertical << "\n"
+            << describeDocument();
+    return failure;
+}
+
+class FastSweepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setActiveBackend(&backend);
+        int driver = VGA, mode = VGAHI;
+        initgraph(driver, mode, " ");
+        ASSERT_EQ(graphresult(), grOk);
+        resetDocument();
+    }
+    void TearDown() override {
+        closegraph();
+        setActiveBackend(nullptr);
+    }
+    static CurveSettings& curve(int c) { return document.curves[static_cast<std::size_t>(c)]; }
+
+    ScriptBackend backend{""};
+};
+
+// A small generator of its own, so that the documents are the same everywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        state_ += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // A whole number from lo to hi.
+    std::int64_t in(std::int64_t lo, std::int64_t hi) {
+        return lo + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    bool chance(int percent) { return in(1, 100) <= percent; }
+    template <typename T, std::size_t N>
+    T pick(const T (&options)[N]) {
+        return options[static_cast<std::size_t>(in(0, static_cast<std::int64_t>(N) - 1))];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+template <typename T>
+T narrow(std::int64_t v) {
+    return static_cast<T>(v);
+}
+
+// Places an X interval of at most budget samples: anywhere, around 0, or across the
+// edge of a binade.
+void placeInterval(Dice& dice, CurveSettings& k, std::int64_t budget) {
+    const std::int64_t width = std::max<std::int64_t>(1, std::min<std::int64_t>(dice.in(1, 40), budget / document.precision));
+    std::int64_t start;
+    switch (dice.in(0, 3)) {
+        case 0: start = dice.in(-30, 30); break;
+        case 1: start = -width / 2 - dice.in(0, 2); break;
+        case 2: {
+            const std::int64_t edges[] = {1, 2, 4, 8, 16, 32, 64, 1024, 4096, 32768, 65536};
+            const std::int64_t edge = dice.pick(edges) * (dice.chance(50) ? 1 : -1);
+            start = edge - dice.in(0, width);
+            break;
+        }
+        default: start = dice.in(-100010, 100010 - width); break;
+    }
+    k.intervalXMinus = narrow<std::int32_t>(start);
+    k.intervalXPlus = narrow<std::int32_t>(start + width);
+    if (dice.chance(3)) std::swap(k.intervalXMinus, k.intervalXPlus);
+}
+
+void randomScales(Dice& dice) {
+    DocumentState& d = document;
+    const std::uint16_t spacings[] = {0, 1, 2, 3, 7, 24, 24, 24, 50, 100, 320, 639};
+    const std::uint16_t steps[] = {0, 1, 1, 1, 2, 3, 10, 100};
+    d.xPlusSpacing = dice.pick(spacings);
+    d.xMinusSpacing = dice.chance(70) ? d.xPlusSpacing : dice.pick(spacings);
+    d.yPlusSpacing = dice.pick(spacings);
+    d.yMinusSpacing = dice.chance(70) ? d.yPlusSpacing : dice.pick(spacings);
+    d.xPlusStep = dice.pick(steps);
+    d.xMinusStep = dice.chance(70) ? d.xPlusStep : dice.pick(steps);
+    d.yPlusStep = dice.pick(steps);
+    d.yMinusStep = dice.chance(70) ? d.yPlusStep : dice.pick(steps);
+    d.yAxisX = narrow<std::int16_t>(dice.chance(80) ? dice.in(0, 639) : dice.in(-2000, 2600));
+    d.xAxisY = narrow<std::int16_t>(dice.chance(80) ? dice.in(0, 479) : dice.in(-2000, 2600));
+}
+
+void randomCurve(Dice& dice, CurveSettings& k, std::int64_t budget) {
+    const std::int32_t levels[] = {-10, -6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 10};
+    const std::int32_t ratios[] = {1, 1, 1, 2, 3, 10, 100, 10000, 0, -1};
+    k.intervalYMinus = dice.pick(levels);
+    k.intervalYPlus = dice.pick(levels);
+    if (k.intervalYMinus > k.intervalYPlus && dice.chance(80)) std::swap(k.intervalYMinus, k.intervalYPlus);
+    k.scaleRatio = dice.pick(ratios);
+    k.lineColour = narrow<Colour>(dice.in(1, 15));
+    k.lineStyle = narrow<std::uint8_t>(dice.in(0, 4));
+    k.thickLine = dice.chance(30);
+    k.markerKind = narrow<std::uint8_t>(dice.in(0, 3));
+    k.markerSize = narrow<std::uint16_t>(dice.chance(80) ? dice.in(1, 4) : dice.in(1, 100));
+    k.fillMarker = dice.chance(60);
+    k.startAtOrigin = dice.chance(25);
+    k.tableInput = dice.chance(10);
+    if (k.tableInput != 0) {
+        k.table.pointCount = narrow<std::uint8_t>(dice.in(0, 12));
+        for (int j = 1; j <= maxPoints; ++j) {
+            k.table.tableX[static_cast<std::size_t>(j)] = static_cast<float>(dice.in(-400, 400)) / 16.0f;
+            k.table.tableY[static_cast<std::size_t>(j)] = static_cast<float>(dice.in(-200, 200)) / 16.0f;
+        }
+    }
+    placeInterval(dice, k, budget);
+}
+
+TEST_F(FastSweepTest, GeneratedDocumentsDrawTheSameScreen) {
+    Dice dice(20240611);
+    const std::int32_t precisions[] = {1, 2, 3, 7, 10, 50, 50, 97, 500, 1000, 4999, 20000, 55000};
+    for (int round = 0; round < 240; ++round) {
+        resetDocument();
+        DocumentState& d = document;
+        d.precision = dice.pick(precisions);
+        d.plotAsPoints = dice.chance(20);
+        d.showPointValues = dice.chance(75);
+        d.curveCount = narrow<std::uint8_t>(dice.chance(85) ? dice.in(1, 3) : dice.in(4, 10));
+        if (dice.chance(70)) randomScales(dice);
+        // Keep the whole document within reach of the reference sweep.
+        const std::int64_t budget = 60000 / d.curveCount;
+        for (int c = 1; c <= d.curveCount; ++c) randomCurve(dice, curve(c), budget);
+        ASSERT_TRUE(sweepsAgree(dice.pick(labelJustifications))) << "round " << round;
+    }
+}
+
+// Cases chosen to break shortcuts of a fast sweep. Each starts from the default
+// document; the comment says what the case is after.
+struct EdgeCase {
+    const char* name;
+    void (*setUp)();
+};
+
+CurveSettings& firstCurve() { return document.curves[1]; }
+
+void setXScale(std::uint16_t spacing, std::uint16_t step) {
+    document.xPlusSpacing = document.xMinusSpacing = spacing;
+    document.xPlusStep = document.xMinusStep = step;
+}
+
+const EdgeCase edgeCases[] = {
+    // The last marked point before the screen lies far to the left: the first visible
+    // line starts from there.
+    {"far marked point leaves the position", [] {
+         setXScale(100, 1);
+         document.yAxisX = 420;
+         firstCurve().intervalXMinus = -20;
+         firstCurve().intervalXPlus = 5;
+     }},
+    {"far first sample starts the line", [] {
+         setXScale(100, 1);
+         document.showPointValues = 0;
+         firstCurve().intervalXMinus = -20;
+         firstCurve().intervalXPlus = 5;
+         firstCurve().intervalYMinus = -3;
+         firstCurve().intervalYPlus = 3;
+     }},
+    // Back inside the interval at x = -3.553 (5 sin x = 2), 75 pixels left of the
+    // screen, and inside from there to the first visible sample.
+    {"far change of side leaves the position", [] {
+         setXScale(200, 1);
+         document.yAxisX = 636;
+         firstCurve().intervalXMinus = -9;
+         firstCurve().intervalXPlus = -2;
+         firstCurve().intervalYPlus = 2;
+     }},
+    // Three-digit labels whose points lie just beyond the left and right edges.
+    {"labels just off the edges", [] {
+         setXScale(24, 100);
+         document.yPlusStep = document.yMinusStep = 100;
+         document.yAxisX = 10;
+         firstCurve().scaleRatio = 100;
+         firstCurve().intervalXMinus = -3;
+         firstCurve().intervalXPlus = 30;
+         document.curveCount = 2;
+         document.curves[2] = firstCurve();
+         document.curves[2].intervalYMinus = -2;
+         document.curves[2].intervalYPlus = 3;
+     }},
+    {"labels just off the top and bottom", [] {
+         document.yPlusSpacing = document.yMinusSpacing = 60;
+         document.xAxisY = 238;
+         firstCurve().intervalYMinus = -3;
+         firstCurve().intervalYPlus = 3;
+     }},
+    // The jump from -0.5 to 1.0 happens off the screen.
+    {"jump off the screen", [] {
+         setXScale(100, 1);
+         document.yAxisX = -100;
+         firstCurve().intervalXMinus = -3;
+         firstCurve().intervalXPlus = 5;
+     }},
+    {"jump at a fine step", [] {
+         document.precision = 997;
+         firstCurve().intervalXMinus = -3;
+         firstCurve().intervalXPlus = 3;
+         firstCurve().lineStyle = 1;
+     }},
+    {"interval ending at 0 still draws 1.0", [] {
+         firstCurve().intervalXMinus = -2;
+         firstCurve().intervalXPlus = 0;
+     }},
+    {"interval starting at 0", [] {
+         document.precision = 7;
+         firstCurve().intervalXMinus = 0;
+         firstCurve().intervalXPlus = 4;
+     }},
+    // Samples across the edges of binades, where the distance between samples changes.
+    {"binade edge at 1024", [] {
+         document.yAxisX = static_cast<std::int16_t>(320 - 24 * 1024);
+         document.precision = 5000;
+         firstCurve().intervalXMinus = 1020;
+         firstCurve().intervalXPlus = 1030;
+     }},
+    {"binade edge at 65536", [] {
+         setXScale(2, 100);
+         document.yAxisX = static_cast<std::int16_t>(320 - 65536 / 50);
+         document.precision = 5000;
+         firstCurve().intervalXMinus = 65530;
+         firstCurve().intervalXPlus = 65540;
+         firstCurve().intervalYMinus = -3;
+         firstCurve().intervalYPlus = 3;
+     }},
+    {"binade edge at -65536", [] {
+         setXScale(2, 100);
+         document.yAxisX = static_cast<std::int16_t>(320 + 65536 / 50);
+         document.precision = 5000;
+         firstCurve().intervalXMinus = -65540;
+         firstCurve().intervalXPlus = -65530;
+         firstCurve().thickLine = 1;
+     }},
+    // Thousands of samples per column, with lines that draw their pixel from itself.
+    {"dense column thick dashed", [] {
+         setXScale(2, 100);
+         document.precision = 55000;
+         firstCurve().intervalXMinus = -1;
+         firstCurve().intervalXPlus = 1;
+         firstCurve().thickLine = 1;
+         firstCurve().lineStyle = 3;
+         firstCurve().intervalYMinus = -3;
+         firstCurve().intervalYPlus = 3;
+     }},
+    {"dense column thick without markers", [] {
+         setXScale(2, 100);
+         document.precision = 55000;
+         document.showPointValues = 0;
+         firstCurve().intervalXMinus = 1;
+         firstCurve().intervalXPlus = 2;
+         firstCurve().thickLine = 1;
+         firstCurve().markerKind = 3;
+     }},
+    {"dense column as points", [] {
+         setXScale(2, 100);
+         document.precision = 55000;
+         document.plotAsPoints = 1;
+         firstCurve().intervalXMinus = 3;
+         firstCurve().intervalXPlus = 4;
+         firstCurve().markerKind = 2;
+     }},
+    {"dense rows at a large ratio", [] {
+         document.precision = 20000;
+         firstCurve().scaleRatio = 10000;
+         firstCurve().intervalXMinus = 3;
+         firstCurve().intervalXPlus = 6;
+         firstCurve().lineStyle = 2;
+     }},
+    // Values that only touch the ends of the Y interval.
+    {"interval touching the top", [] {
+         document.precision = 55000;
+         firstCurve().intervalXMinus = 1;
+         firstCurve().intervalXPlus = 3;
+         firstCurve().intervalYMinus = 5;
+         firstCurve().intervalYPlus = 5;
+     }},
+    {"interval below every value", [] {
+         document.precision = 997;
+         firstCurve().intervalXMinus = -40;
+         firstCurve().intervalXPlus = 10;
+         firstCurve().intervalYMinus = -10;
+         firstCurve().intervalYPlus = -6;
+     }},
+    // Table curves go through the reference sweep, in between formula curves.
+    {"table curves between formula curves", [] {
+         document.curveCount = 3;
+         CurveSettings& table = document.curves[2];
+         table.tableInput = 1;
+         table.table.pointCount = 3;
+         table.table.tableX[1] = 1;
+         table.table.tableY[1] = 1;
+         table.table.tableX[2] = 2;
+         table.table.tableY[2] = 4;
+         table.table.tableX[3] = 3;
+         table.table.tableY[3] = 9;
+         document.curves[3].intervalXMinus = -30;
+         document.curves[3].startAtOrigin = 1;
+     }},
+    // The default document, the examples of the curve drawing.
+    {"default document", [] {}},
+    {"default document cut at 3", [] {
+         firstCurve().intervalYMinus = -3;
+         firstCurve().intervalYPlus = 3;
+     }},
+    {"points at precision 1", [] {
+         document.plotAsPoints = 1;
+         document.precision = 1;
+     }},
+};
+
+TEST_F(FastSweepTest, EdgeCasesDrawTheSameScreen) {
+    for (const EdgeCase& edge : edgeCases) {
+        for (const Justification& justification : labelJustifications) {
+            resetDocument();
+            edge.setUp();
+            ASSERT_TRUE(sweepsAgree(justification)) << edge.name;
+        }
+    }
+}
+
+}  // namespace

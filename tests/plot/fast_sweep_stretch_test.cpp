@@ -1,0 +1,85 @@
+// The parts of the fast sweep against the samples they stand for, one by one: a stretch
+// of samples far off the screen must leave the state that sweeping each of them leaves.
+
+#include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/script_backend.h"
+#include "plot/curve_sweep.h"
+#include "plot/sweep_context.h"
+#include "shell/document_state.h"
+
+namespace {
+
+struct State {
+    Coord x, y;
+    bool outside;
+    ScreenPoint pixel;
+    bool operator==(const State&) const = default;
+};
+
+State now() { return {getx(), gety(), sweep.outsideInterval, sweep.pixel}; }
+
+class FarStretchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setActiveBackend(&backend);
+        int driver = VGA, mode = VGAHI;
+        initgraph(driver, mode, " ");
+        ASSERT_EQ(graphresult(), grOk);
+        resetDocument();
+        sweep = CurveSweep{};
+        sweep.curve = 1;
+        sweep.lineStarted = true;
+    }
+    void TearDown() override {
+        closegraph();
+        setActiveBackend(nullptr);
+    }
+    ScriptBackend backend{""};
+};
+
+TEST_F(FarStretchTest, LeavesTheStateOfItsSamples) {
+    // Default scale: every x below -17 maps more than labelReach left of the screen.
+    const int levels[][2] = {{-10, 10}, {-3, 3}, {-10, 2}, {-1, 4}, {5, 5}, {-5, -5}, {4, 4}, {0, 0}};
+    const int precisions[] = {3, 50, 997, 55000};
+    const long double starts[] = {-60000.0L, -4000.5L, -300.25L, -63.5L, -37.0L};
+    for (const auto& level : levels) {
+        for (int precision : precisions) {
+            for (long double start : starts) {
+                for (int values = 0; values <= 1; ++values) {
+                    for (int outsideBefore = 0; outsideBefore <= 1; ++outsideBefore) {
+                        document.precision = precision;
+                        document.showPointValues = static_cast<Boolean>(values);
+                        CurveSettings& curve = document.curves[1];
+                        curve.intervalYMinus = level[0];
+                        curve.intervalYPlus = level[1];
+                        sweep.step = sweepStep();
+                        const SampleRun run = sampleRunFrom(start, sweep.step, -17);
+                        ASSERT_GT(run.count, 0);
+                        // A few thousand samples from somewhere inside the run.
+                        const SampleIndex first = run.count / 3;
+                        const SampleIndex last = std::min(run.count - 1, first + 3000);
+                        const SweepContext context{curve, run};
+
+                        moveto(12345, -678);
+                        sweep.outsideInterval = outsideBefore != 0;
+                        for (SampleIndex j = first; j <= last; ++j) sweepSampleOfRun(context, j);
+                        const State expected = now();
+
+                        moveto(12345, -678);
+                        sweep.outsideInterval = outsideBefore != 0;
+                        sweepFarStretch(context, first, last);
+                        ASSERT_EQ(now(), expected)
+                            << "Y " << level[0] << ".." << level[1] << " precision " << precision
+                            << " start " << static_cast<double>(start) << " values " << values
+                            << " outside before " << outsideBefore;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
