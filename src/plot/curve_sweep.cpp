@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menu/number_text.h"
+#include "plot/fast_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
 
@@ -172,4 +173,4 @@ void drawCurvesReference() {
 
 void setCurveLoop(CurveLoop loop) { installedLoop = loop; }
 
-void drawCurves() { (installedLoop ? installedLoop : drawCurvesReference)(); }
+void drawCurves() { (installedLoop ? installedLoop : drawCurvesFast)(); }

@@ -67,7 +67,8 @@ void drawMarker(int colour);
 std::string pointLabelText(long double y, std::int32_t scaleRatio);
 
 using CurveLoop = void (*)();
-// Installs the curve loop that drawCurves runs; nullptr restores the reference.
+// Installs the curve loop that drawCurves runs; nullptr restores the default, the fast
+// loop drawCurvesFast (plot/fast_sweep.h), which draws the same as the reference.
 void setCurveLoop(CurveLoop loop);
 // Draws the curves 1 to curveCount with the installed curve loop.
 void drawCurves();

@@ -101,6 +101,12 @@ void drawCurveFast(int c) {
 }
 
 void drawCurvesFast() {
+    // An observer asks for every sample and every marked point, which only the
+    // reference sweep visits one by one.
+    if (sweepObserver.sample != nullptr || sweepObserver.markedPoint != nullptr) {
+        drawCurvesReference();
+        return;
+    }
     for (int c = 1; c <= curvesToDraw(); ++c) {
         sweep.lineStarted = false;
         drawCurveFast(c);

@@ -3,7 +3,9 @@
 // cost that grows with what is drawn rather than with the number of samples. Formula
 // curves are swept run by run in closed form; table curves use the reference sweep.
 
-// For c = 1 to curvesToDraw(): lineStarted := FALSE, drawCurveFast(c).
+// For c = 1 to curvesToDraw(): lineStarted := FALSE, drawCurveFast(c). With a sweep
+// observer installed it runs the reference loop instead, so that the observer sees
+// every sample and marked point.
 void drawCurvesFast();
 // Draws curve c (1 to 10) completely, as drawCurve(c) does.
 void drawCurveFast(int c);
