@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/scripted_run.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string toChart() {
 int frameColour(const Surface& s, int slot) { return s.at(32 + 96 * slot, 32); }
 
 TEST(ChartFlow, AnyKeyReturnsToTheDocumentPageOnVytvorit) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(toChart() + "x");
     ASSERT_TRUE(run.scriptEnded);
     ASSERT_GE(run.snapshots.size(), 2u);
@@ -39,7 +39,7 @@ TEST(ChartFlow, AnyKeyReturnsToTheDocumentPageOnVytvorit) {
 }
 
 TEST(ChartFlow, LeftEndsTheChartAndThenMovesTheHighlight) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(toChart() + left);
     ASSERT_TRUE(run.scriptEnded);
     ASSERT_GE(run.snapshots.size(), 3u);
@@ -51,7 +51,7 @@ TEST(ChartFlow, LeftEndsTheChartAndThenMovesTheHighlight) {
 }
 
 TEST(ChartFlow, BackgroundColourOfTheChartIsResetAfterwards) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     // Colour page (slot 2): "Pozadi" (slot 5) cycled once to 1, back, then the chart.
     std::string keys = "x\r" + right + right + "\r";
     for (int i = 0; i < 5; ++i) keys += right;

@@ -9,7 +9,7 @@
 #include "menu/menu_state.h"
 #include "platform/font.h"
 #include "support/scripted_run.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class HelpRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(HelpRecordTest, FindsTheRecordByItsWholeKeyLine) {
     const RecordCase& c = GetParam();
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     dir.writeFile("tovra.hlp", c.file);
     const ScriptedRun run = runScripted(c.keys);
     ASSERT_TRUE(run.scriptEnded);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecordCase>& testCase) { return std::string(testCase.param.name); });
 
 ScriptedRun helpWindow(const std::string& file) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     dir.writeFile("tovra.hlp", file);
     return runScripted(helpOnNovy);
 }
@@ -192,7 +192,7 @@ TEST(HelpWindowTest, LongLinesAreCutAtTheWindowAndLongRecordsAtTheScreen) {
 TEST(HelpWindowTest, NoFileOrADirectoryShowsNothing) {
     for (const bool directory : {false, true}) {
         SCOPED_TRACE(directory ? "directory" : "no file");
-        ScopedTempDirectory dir;
+        ScopedTempDir dir;
         if (directory) std::filesystem::create_directory(dir.path() / "tovra.hlp");
         const ScriptedRun run = runScripted(helpOnNovy);
         ASSERT_TRUE(run.scriptEnded);
@@ -203,7 +203,7 @@ TEST(HelpWindowTest, NoFileOrADirectoryShowsNothing) {
 }
 
 TEST(HelpWindowTest, TheClosingKeyDoesNotMoveTheHighlight) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     dir.writeFile("tovra.hlp", dosLines({"[0,0]", "Novy"}));
     const ScriptedRun run = runScripted("x" + f1 + right);
     ASSERT_TRUE(run.scriptEnded);
@@ -217,7 +217,7 @@ TEST(HelpWindowTest, ShippedHelpFileHasEveryIconWithinTheWindow) {
     // Each of the 76 icons has a record whose lines fit the window.
     const std::filesystem::path shipped =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "tovra.hlp";
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     std::filesystem::copy_file(shipped, dir.path() / "tovra.hlp");
     const std::string text = dir.readFile("tovra.hlp");
     const int counts[6] = {3, 6, 9, 11, 24, 23};

@@ -6,7 +6,7 @@
 
 #include "menu/menu_state.h"
 #include "support/scripted_run.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class PageNavigationTest : public ::testing::TestWithParam<NavigationCase> {};
 
 TEST_P(PageNavigationTest, LeavesTheHighlightWhereTheTableSays) {
     const NavigationCase& c = GetParam();
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(c.keys);
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, c.page);
@@ -72,7 +72,7 @@ bool framed(const Surface& s, int slot, int colour) {
 }
 
 TEST(BackNavigationTest, ZpetReturnsToTheParentWithItsZpetHighlighted) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const std::string colourPage = documentPage + right + right + "\r";
     const ScriptedRun inDocument = runScripted(colourPage + right + left + "\r");
     ASSERT_TRUE(inDocument.scriptEnded);
@@ -94,7 +94,7 @@ TEST(BackNavigationTest, ZpetReturnsToTheParentWithItsZpetHighlighted) {
 }
 
 TEST(BackNavigationTest, AfterTheChartVytvoritIsStillHighlighted) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(documentPage + end + "\r" + "x");
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, MenuPage::DocumentPage);

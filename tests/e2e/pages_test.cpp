@@ -9,7 +9,7 @@
 #include "menu/menu_state.h"
 #include "shell/document_state.h"
 #include "support/scripted_run.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class ColourPageTest : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourPageTest, ChangesTheFiveColours) {
     const ColourCase& c = GetParam();
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(colourPage + c.keys);
     ASSERT_TRUE(run.scriptEnded);
     ASSERT_EQ(menu.page, MenuPage::ColourPage);
@@ -85,7 +85,7 @@ class AxisPositionTest : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(AxisPositionTest, MovesTheAxesWithinTheScreen) {
     const PositionCase& c = GetParam();
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(axisPage + c.keys);
     ASSERT_TRUE(run.scriptEnded);
     ASSERT_EQ(menu.page, MenuPage::AxisPage);
@@ -128,7 +128,7 @@ TEST(AxisSwitchTest, EachIconTogglesItsOwnSwitchOnly) {
     for (int slot = 3; slot <= 9; ++slot) {
         for (int presses = 1; presses <= 2; ++presses) {
             SCOPED_TRACE("slot " + std::to_string(slot) + ", presses " + std::to_string(presses));
-            ScopedTempDirectory dir;
+            ScopedTempDir dir;
             const ScriptedRun run = runScripted(axisPage + times(slot, right) + times(presses, "\r"));
             ASSERT_TRUE(run.scriptEnded);
             for (int other = 3; other <= 9; ++other) {
@@ -142,7 +142,7 @@ TEST(AxisSwitchTest, EachIconTogglesItsOwnSwitchOnly) {
 }
 
 TEST(AxisSwitchTest, StandardRestoresEverySwitch) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     std::string keys = axisPage + times(3, right);
     for (int slot = 3; slot <= 9; ++slot) keys += "\r" + right;  // toggles 3 to 9, ends on 10
     keys += "\r";
@@ -153,7 +153,7 @@ TEST(AxisSwitchTest, StandardRestoresEverySwitch) {
 }
 
 TEST(StartPageTest, NovyAfterComingBackStartsFromTheDefaults) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     // A colour changed, back to the start page, then Novy again.
     const ScriptedRun run = runScripted(colourPage + right + "\r" + left + "\r\r\r");
     ASSERT_TRUE(run.scriptEnded);
@@ -162,7 +162,7 @@ TEST(StartPageTest, NovyAfterComingBackStartsFromTheDefaults) {
 }
 
 TEST(StartPageTest, AnyKeyOnTheStartPageDiscardsTheDocument) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted(colourPage + right + "\r" + left + "\r\r" + right);
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, MenuPage::StartPage);
@@ -170,7 +170,7 @@ TEST(StartPageTest, AnyKeyOnTheStartPageDiscardsTheDocument) {
 }
 
 TEST(StartPageTest, OtevritWithAnEmptyNameStaysOnOtevrit) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted("x" + right + "\r" + "\r");
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, MenuPage::StartPage);
@@ -203,7 +203,7 @@ class FarAxisPositionTest : public ::testing::TestWithParam<FarPositionCase> {};
 // Positions beyond the screen can only come from a file; the keys bound them on one side.
 TEST_P(FarAxisPositionTest, KeysBoundOnlyTheSideTheyMoveToward) {
     const FarPositionCase& c = GetParam();
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     // Save the defaults as "a.tov", then put both axes beyond the screen.
     const ScriptedRun save = runScripted(documentPage + right + "\ra\rx");
     ASSERT_TRUE(save.scriptEnded);

@@ -15,7 +15,7 @@
 
 #include "platform/surface.h"
 #include "support/scripted_run.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ std::string narrowIntervals(std::string text) {
 class RenderMatchesTovra : public ::testing::TestWithParam<DocumentCase> {};
 
 TEST_P(RenderMatchesTovra, SamePicture) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const DocumentCase& c = GetParam();
     const std::string text = c.edit(sourceExample(c.example));
     ASSERT_FALSE(text.empty());
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, RenderMatchesTovra,
                                            DocumentCase{"default.tov", faultyFormula, 3}));
 
 TEST(RenderTool, BadLinesPrintTheReportAndEndWithTwo) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     std::string text = sourceExample("default.tov");
     text.replace(0, text.find("\r\n"), "abc");  // line 1 expects a number
     dir.writeFile("bad.tov", text);
@@ -155,7 +155,7 @@ TEST(RenderTool, BadLinesPrintTheReportAndEndWithTwo) {
 }
 
 TEST(RenderTool, UsageAndUnreadableFiles) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     ToolRun run = runTool("");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err, "");

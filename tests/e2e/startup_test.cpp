@@ -7,7 +7,7 @@
 #include "menu/menu_state.h"
 #include "platform/font.h"
 #include "support/scripted_run.h"
-#include "support/temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void expectTextLine(const Surface& s, std::string_view text, int cx, int cy, int
 }
 
 TEST(StartupTest, TitleScreenShowsTheLayeredNameAndTheThreeLines) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted("");
     ASSERT_TRUE(run.scriptEnded);
     ASSERT_EQ(run.snapshots.size(), 1u);
@@ -75,7 +75,7 @@ TEST(StartupTest, TitleScreenShowsTheLayeredNameAndTheThreeLines) {
 }
 
 TEST(StartupTest, StartPageFramesTheSelectedIconLightRed) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted("x");
     ASSERT_EQ(run.snapshots.size(), 2u);
     const Surface& page = run.snapshots[1];
@@ -114,7 +114,7 @@ TEST(StartupTest, StartPageFramesTheSelectedIconLightRed) {
 }
 
 TEST(StartupTest, RightOnTheTitleScreenSelectsOtevrit) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     // The title screen takes the 0; the scan code is the start page's first key.
     const ScriptedRun run = runScripted(scriptKey::right);
     ASSERT_TRUE(run.scriptEnded);
@@ -127,7 +127,7 @@ TEST(StartupTest, RightOnTheTitleScreenSelectsOtevrit) {
 }
 
 TEST(StartupTest, KonecLeavesTheSteadyLineAndExitCodeZero) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     // Even right after a document was edited: into the colour page, one colour changed,
     // back twice, then Konec.
     const std::string keys = "x\r" + scriptKey::right + scriptKey::right + "\r" + scriptKey::right +
@@ -146,7 +146,7 @@ TEST(StartupTest, KonecLeavesTheSteadyLineAndExitCodeZero) {
 }
 
 TEST(StartupTest, WithoutAScreenTheMessageAndExitCodeOne) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     const ScriptedRun run = runScripted("x", false);
     EXPECT_FALSE(run.scriptEnded);
     EXPECT_EQ(run.exitCode, 1);
@@ -157,7 +157,7 @@ TEST(StartupTest, WithoutAScreenTheMessageAndExitCodeOne) {
 }
 
 TEST(StartupTest, EveryRunStartsFromAZeroedState) {
-    ScopedTempDirectory dir;
+    ScopedTempDir dir;
     // The first run ends with Enter in lastKey; the next must not take it for a choice.
     ASSERT_EQ(runScripted("x" + scriptKey::end + "\r").exitCode, 0);
     const ScriptedRun second = runScripted("x");

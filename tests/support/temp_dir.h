@@ -3,6 +3,8 @@
 // removed with everything in it afterwards.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 class ScopedTempDir {
 public:
@@ -12,6 +14,9 @@ public:
     ScopedTempDir& operator=(const ScopedTempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Writes the bytes exactly as given (no line-end translation).
+    void writeFile(const std::string& name, std::string_view bytes) const;
+    std::string readFile(const std::string& name) const;
 
 private:
     std::filesystem::path path_;
