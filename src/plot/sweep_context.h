@@ -4,6 +4,7 @@
 
 #include "plot/curve_sweep.h"
 #include "plot/map_to_screen.h"
+#include "plot/sweep_pixel.h"
 #include "plot/sweep_progression.h"
 #include "plot/sweep_sine.h"
 #include "shell/document_state.h"
@@ -19,9 +20,9 @@ struct SweepContext {
     long double x(SampleIndex j) const { return run.at(j); }
     long double y(SampleIndex j) const { return sweepSine(run.at(j)); }
     bool inside(long double y) const { return curve.intervalYMinus <= y && y <= curve.intervalYPlus; }
-    ScreenPoint pixel(SampleIndex j) const { return mapToScreen(sweep.curve, x(j), y(j)); }
+    ScreenPoint pixel(SampleIndex j) const { return sweepPixel(sweep.curve, x(j), y(j)); }
     // The column of sample j; it does not depend on the value.
-    Coord column(SampleIndex j) const { return mapToScreen(sweep.curve, x(j), 0).x; }
+    Coord column(SampleIndex j) const { return sweepPixel(sweep.curve, x(j), 0).x; }
 };
 
 // The reference sweep's work for the one formula sample at sweep.sweepX: its value,

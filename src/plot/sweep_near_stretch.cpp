@@ -41,10 +41,22 @@ void drawUnmarkedSamples(const SweepContext& context, SampleIndex first, SampleI
         first = nearFirst;
     }
     SampleIndex length = 1;
+    // The search ends on the first sample of the next pixel; its pixel is kept for the
+    // next round.
+    SampleIndex known = first;
+    ScreenPoint knownPixel = context.pixel(first);
     for (SampleIndex j = first; j <= last;) {
-        const ScreenPoint p = context.pixel(j);
-        const SampleIndex next =
-            firstTrue(j + 1, last, j + length, [&](SampleIndex i) { return context.pixel(i) != p; });
+        const ScreenPoint p = known == j ? knownPixel : context.pixel(j);
+        known = last + 1;
+        const SampleIndex next = firstTrue(j + 1, last, j + length, [&](SampleIndex i) {
+            const ScreenPoint q = context.pixel(i);
+            if (q == p) return false;
+            if (i < known) {
+                known = i;
+                knownPixel = q;
+            }
+            return true;
+        });
         if (insideScreen(p)) {
             if (document.plotAsPoints) {
                 putpixel(p.x, p.y, curve.lineColour);
