@@ -53,9 +53,17 @@ bool clipToScreen(Wide& x1, Wide& y1, Wide& x2, Wide& y2) {
 
 void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
-    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
+    // What fillIndexAt gives, with the pattern and colour looked up once per bar: the
+    // icon pages paint whole screens of bars on every key.
+    const Pattern& pattern = currentPattern();
+    const std::uint8_t colour = colourIndex(graphicsState().fillColour);
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
+        const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
+        std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
         for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
-            plotUnclipped(x, y, fillIndexAt(x, y));
+            line[x] = (row & (0x80u >> static_cast<unsigned>(x & 7))) != 0 ? colour : 0;
+    }
 }
 
 }  // namespace
@@ -70,9 +78,11 @@ std::uint8_t fillIndexAt(int x, int y) {
 
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
-    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
-        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
-            plotUnclipped(x, y, index);
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
+        std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
+        std::fill(line + x1, line + x2 + 1, index);
+    }
 }
 
 void bar(Coord x1, Coord y1, Coord x2, Coord y2) {

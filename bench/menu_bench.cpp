@@ -1,0 +1,38 @@
+// One key on the layout page, the page of 24 icons: the page's pass with its children,
+// the repaint of every icon and the reading of the key.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_screen.h"
+#include "menu/layout_page.h"
+#include "menu/menu_state.h"
+#include "platform/script_backend.h"
+#include "shell/document_state.h"
+
+namespace {
+
+void BM_LayoutPageKey(benchmark::State& state) {
+    constexpr int keys = 240;
+    std::string right;
+    for (int i = 0; i < keys; ++i) right += std::string{'\0', 'M'};  // Right, as two codes
+    BenchBackend& backend = benchBackend();
+    resetDocument();
+    for (auto _ : state) {
+        backend.setKeys(right);
+        // The document page's pass that opens the layout page: slot 3 and Enter.
+        menu.selected = 3;
+        menu.lastKey = keyEnter;
+        try {
+            runLayoutPage();
+        } catch (const ScriptEnded&) {
+        }
+    }
+    state.counters["per_key"] = benchmark::Counter(static_cast<double>(keys) * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LayoutPageKey)->Unit(benchmark::kMillisecond);
