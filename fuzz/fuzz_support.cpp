@@ -4,22 +4,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
 
 namespace {
+
 std::unique_ptr<ScriptBackend> backend;
+std::filesystem::path scratchFolder;
+
+void removeScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolder, ignored);
 }
 
+}  // namespace
+
 void prepareFuzzProcess() {
-    static bool prepared = false;
-    if (prepared) return;
-    prepared = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tovra-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::filesystem::current_path(pattern);
+    if (scratchFolder.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tovra-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        scratchFolder = pattern;
+        std::atexit(removeScratchFolder);
+    }
+    // Every input, not only the first: a replaying test may have moved elsewhere since.
+    std::filesystem::current_path(scratchFolder);
     setConsoleEcho(false);
 }
 
@@ -27,10 +39,11 @@ void writeFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
     std::FILE* out = std::fopen(name.c_str(), "wb");
     if (out == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, out) != size) std::abort();
-    std::fclose(out);
+    if (std::fclose(out) != 0) std::abort();
 }
 
 void startHeadlessScreen(const std::string& keys) {
+    setActiveBackend(nullptr);
     backend = std::make_unique<ScriptBackend>(keys);
     setActiveBackend(backend.get());
     int driver = VGA, mode = VGAHI;

@@ -1,13 +1,15 @@
 #pragma once
-// What every fuzz target needs: its own scratch folder as the current directory, a
-// headless screen, and a way to put bytes into a file there.
+// What every fuzz target needs: a private scratch folder as the current directory, a
+// headless screen, and a way to put bytes into a file there. The same targets are
+// replayed in-process by the reliability tests, so nothing here assumes that one
+// input is the only thing the process ever does.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Makes a private temporary folder the current directory (once per process), silences
-// the console echo and opens a headless screen.
+// Makes the process's private temporary folder the current directory (created on the
+// first call, removed when the process exits) and silences the console echo.
 void prepareFuzzProcess();
 // Replaces the file `name` in the current directory with the given bytes.
 void writeFuzzFile(const std::string& name, const std::uint8_t* data, std::size_t size);

@@ -7,6 +7,8 @@
 #include "platform/keyboard.h"
 #include "shell/program_files.h"
 
+void (*afterDocumentCheck)() = nullptr;
+
 void openDocument() {
     if (!enteredOnSlot(1)) return;
     bool opened = false;
@@ -33,6 +35,7 @@ void openDocument() {
     checkDocumentFile();
     closeFile(documentFile);
     ioResult();
+    if (afterDocumentCheck != nullptr) afterDocumentCheck();
     // The file is read a second time from its start; whatever it holds by then is
     // what is loaded, and a file that has gone ends the program with the I/O error.
     resetFile(documentFile);

@@ -98,13 +98,17 @@ void assignFile(TextFile& file, std::string_view name) {
 
 void resetFile(TextFile& file) {
     dropOpenStream(file);
-    const int fd = open(file.name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe without a writer cannot hold the program in open();
+    // only an ordinary file is read at all: a pipe, a terminal or a device such as
+    // /dev/zero could wait forever or never end its first line.
+    const int fd = open(file.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
     }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         recordIoFailure(dosError::accessDenied);
         return;

@@ -25,7 +25,8 @@ struct TextFile {
 };
 
 void assignFile(TextFile& file, std::string_view name);
-// Opens for reading from the first line.
+// Opens for reading from the first line. Only an ordinary file opens; a folder, a pipe
+// or a device fails at once with access denied (5), without waiting for a writer.
 void resetFile(TextFile& file);
 // Creates the file or empties an existing one.
 void rewriteFile(TextFile& file);
