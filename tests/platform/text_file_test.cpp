@@ -248,7 +248,9 @@ TEST_F(TextFileTest, ReportsAFullDisk) {
     writeText(file, "data");
     resetFile(file);
     EXPECT_EQ(ioResult(), 101);
+    // A device does not open for reading, so there is nothing to close.
     closeFile(file);
+    EXPECT_EQ(ioResult(), 103);
 
     // A safe rewrite never renames over something that is not an ordinary file.
     rewriteFileSafely(file);
