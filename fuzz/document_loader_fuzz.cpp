@@ -1,9 +1,16 @@
-// Any bytes as a document file: the line check and, when it passes, the loading pass.
-// A bad file must end with exit code 2 and nothing else; a good one must load into a
-// document whose texts fit their fields and whose numbers are finite.
+// Any bytes as a document file: the line check and the loading pass.
+// - A bad file must end the check with exit code 2 and nothing else.
+// - Whatever the check said, the loading pass is run too (the file may have changed
+//   between the two readings), and the document it leaves must have texts that fit
+//   their fields and finite numbers.
+// - That document, written out, must pass the check and load back to the same
+//   document: written again, it gives the same bytes.
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "files/document_format.h"
 #include "fuzz_support.h"
@@ -14,6 +21,7 @@
 #include "shell/program_files.h"
 
 namespace {
+
 void checkLoadedDocument() {
     const auto textFits = [](const Text40& t) { return t.length <= Text40::capacity(); };
     if (!textFits(document.chartTitle) || !textFits(document.legendXPlus) ||
@@ -28,6 +36,45 @@ void checkLoadedDocument() {
             if (!std::isfinite(v)) std::abort();
     }
 }
+
+// Opens the file and runs the check; false when the check ended the program.
+bool passesCheck(const char* name) {
+    assignFile(documentFile, name);
+    resetFile(documentFile);
+    if (ioResult() != 0) std::abort();
+    bool good = true;
+    try {
+        checkDocumentFile();
+    } catch (const ProgramHalt& halt) {
+        if (halt.exitCode != 2) std::abort();
+        good = false;
+    }
+    closeFile(documentFile);
+    (void)ioResult();
+    return good;
+}
+
+void loadFrom(const char* name) {
+    document = {};
+    resetDocument();
+    assignFile(documentFile, name);
+    resetFile(documentFile);
+    if (ioResult() != 0) std::abort();
+    loadDocumentLines();
+    closeFile(documentFile);
+    if (ioResult() != 0) std::abort();
+}
+
+std::string writeTo(const char* name) {
+    assignFile(documentFile, name);
+    rewriteFile(documentFile);
+    if (ioResult() != 0 || writeDocumentLines() != 0) std::abort();
+    closeFile(documentFile);
+    if (ioResult() != 0) std::abort();
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,24 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     startHeadlessScreen("");
     resetConsole();
     writeFuzzFile("fuzz.tov", data, size);
-    document = {};
-    resetDocument();
     documentFile = {};
-    assignFile(documentFile, "fuzz.tov");
-    resetFile(documentFile);
-    if (ioResult() != 0) std::abort();
-    try {
-        checkDocumentFile();
-    } catch (const ProgramHalt& halt) {
-        closeFile(documentFile);
-        if (halt.exitCode != 2) std::abort();
-        return 0;
-    }
-    closeFile(documentFile);
-    resetFile(documentFile);
-    if (ioResult() != 0) std::abort();
-    loadDocumentLines();
-    closeFile(documentFile);
+    (void)passesCheck("fuzz.tov");
+    loadFrom("fuzz.tov");
     checkLoadedDocument();
+
+    const std::string written = writeTo("copy.tov");
+    if (!passesCheck("copy.tov")) std::abort();
+    loadFrom("copy.tov");
+    if (writeTo("copy2.tov") != written) std::abort();
     return 0;
 }

@@ -9,6 +9,10 @@ void loadDocumentLines() {
     for (int n = 1; n <= documentLines; ++n) {
         const std::string line = readLine(documentFile);
         if (const int error = ioResult(); error != 0) stopOnFileError(error);
-        storeDocumentLine(n, line);
+        // The check has passed, but the file may have changed since: a line that is not
+        // good for its type counts as missing, so that nothing the check would refuse is
+        // loaded and then written into the next file.
+        const bool good = isGoodLine(lineSchema[static_cast<std::size_t>(n - 1)], line);
+        storeDocumentLine(n, good ? std::string_view(line) : std::string_view());
     }
 }
