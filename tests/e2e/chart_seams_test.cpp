@@ -184,7 +184,10 @@ const std::map<int, std::string> dashedThick = {{77, "3"}, {87, "TRUE"}};
 TEST(ChartLineStyle, CurvesFirstLeaveTheirDashedThickLineToTheAxes) {
     std::map<int, std::string> changes = dashedThick;
     changes[98] = "FALSE";
+    changes[5] = "1";  // a blue background, set only after the curves
     const Surface chart = drawnChart(changes);
+    EXPECT_EQ(chart.background, 1);
+    EXPECT_EQ(chart.at(80, 175), 1);  // the curve's first marker, under the new background
     int gaps = 0;
     int thick = 0;
     for (int x = 0; x <= 60; ++x) {
