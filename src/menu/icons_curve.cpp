@@ -145,7 +145,7 @@ void drawFormulaIcon(Coord x, Coord y) {
     iconBox(x + 12, y + 10, x + 52, y + 44, 8, 15);
     iconFrame(x + 16, y + 14, x + 48, y + 40, 7);
     iconTextOver(x + 32, y + 27, "IN", 15, 7, 2);
-    iconText(x + 32, y + 53, "Y=A+B", 0);
+    iconText(x + 32, y + 56, "Y=A+B", 0);
 }
 
 void drawTableIcon(Coord x, Coord y) {

@@ -221,6 +221,14 @@ TEST_F(IconPictureTest, IntervalValueIsGreenOverLightGreen) {
     }
 }
 
+// "Y=A+B" is the only black text low on the "Funkce" face, centred on (x + 32, y + 56).
+TEST_F(IconPictureTest, FormulaIconWritesItsSumLowInBlack) {
+    const Surface shown = icon(MenuPage::CurvePage, 19);
+    const Surface want = expected([] { text(X + 32, Y + 56, "Y=A+B", 0); });
+    constexpr Box low{X + 6, Y + 46, X + 58, Y + 59};
+    EXPECT_EQ(layer(shown, low, {0}), layer(want, low, {0}));
+}
+
 TEST_F(IconPictureTest, CurveOutsideTheArrayShowsCurveOne) {
     document.curves[1].markerSize = 7;
     document.curves[2].markerSize = 55;
