@@ -198,6 +198,16 @@ TEST_F(DocumentCommand, OpenMissingFileThenGiveUp) {
     EXPECT_TRUE(sameRows(backend->snapshots()[4], messageAlone(12, message), 58, 82));
 }
 
+// The root directory ends in its own separator; the message still adds its backslash.
+TEST_F(DocumentCommand, MessageInTheRootKeepsBothSeparators) {
+    ASSERT_FALSE(std::filesystem::exists("/zq7nic9.tov"));
+    std::filesystem::current_path("/");
+    run(openDocument, "zq7nic9\r \r");
+    std::filesystem::current_path(dir.path());
+    ASSERT_GE(backend->snapshots().size(), 9u);
+    EXPECT_TRUE(sameRows(backend->snapshots()[8], messageAlone(12, "Soubor /\\zq7nic9.tov neexistuje!"), 58, 82));
+}
+
 TEST_F(DocumentCommand, OpenLoadsEveryStoredField) {
     fillRichDocument();
     const DocumentState rich = document;
