@@ -13,6 +13,7 @@
 #include "platform/script_backend.h"
 #include "shell/program_files.h"
 #include "support/temp_dir.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ void writeBytes(const std::string& name, const std::string& bytes) {
 class DocumentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        setActiveBackend(&backend);
-        int driver = DETECT, mode = 0;
-        initgraph(driver, mode, "");
-        ASSERT_EQ(graphresult(), grOk);
+        ASSERT_TRUE(openHeadlessScreen(backend));
         resetConsole();
         setConsoleEcho(false);
         zeroDocument();

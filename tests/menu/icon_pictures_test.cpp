@@ -15,6 +15,7 @@
 #include "platform/script_backend.h"
 #include "platform/surface.h"
 #include "shell/document_state.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -59,15 +60,11 @@ void text(int x, int y, const std::string& s, int colour, int size = 1) {
 class IconPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setActiveBackend(&backend);
-        int driver = VGA, mode = VGAHI;
-        initgraph(driver, mode, " ");
-        ASSERT_EQ(graphresult(), grOk);
+        ASSERT_TRUE(openHeadlessScreen(backend));
         resetDocument();
     }
     void TearDown() override {
-        closegraph();
-        setActiveBackend(nullptr);
+        closeHeadlessScreen();
     }
 
     // A page screen with the dark grey face drawn, as the icon painter leaves it.

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
 #include "platform/surface.h"
+#include "support/headless_screen.h"
 
 using Pixel = std::pair<long long, long long>;  // (x, y)
 using PixelSet = std::set<Pixel>;
@@ -19,14 +20,10 @@ using PixelSet = std::set<Pixel>;
 class GraphicsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setActiveBackend(&backend);
-        int driver = VGA, mode = VGAHI;
-        initgraph(driver, mode, " ");
-        ASSERT_EQ(graphresult(), grOk);
+        ASSERT_TRUE(openHeadlessScreen(backend));
     }
     void TearDown() override {
-        closegraph();
-        setActiveBackend(nullptr);
+        closeHeadlessScreen();
     }
 
     // Every pixel whose index is not 0.

@@ -16,6 +16,7 @@
 #include "plot/curve_sweep.h"
 #include "plot/fast_sweep.h"
 #include "shell/document_state.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -123,15 +124,11 @@ std::string describeDocument() {
 class FastSweepTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setActiveBackend(&backend);
-        int driver = VGA, mode = VGAHI;
-        initgraph(driver, mode, " ");
-        ASSERT_EQ(graphresult(), grOk);
+        ASSERT_TRUE(openHeadlessScreen(backend));
         resetDocument();
     }
     void TearDown() override {
-        closegraph();
-        setActiveBackend(nullptr);
+        closeHeadlessScreen();
     }
     static CurveSettings& curve(int c) { return document.curves[static_cast<std::size_t>(c)]; }
 

@@ -9,6 +9,7 @@
 #include "plot/curve_sweep.h"
 #include "plot/sweep_context.h"
 #include "shell/document_state.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -24,18 +25,14 @@ State now() { return {getx(), gety(), sweep.outsideInterval, sweep.pixel}; }
 class FarStretchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setActiveBackend(&backend);
-        int driver = VGA, mode = VGAHI;
-        initgraph(driver, mode, " ");
-        ASSERT_EQ(graphresult(), grOk);
+        ASSERT_TRUE(openHeadlessScreen(backend));
         resetDocument();
         sweep = CurveSweep{};
         sweep.curve = 1;
         sweep.lineStarted = true;
     }
     void TearDown() override {
-        closegraph();
-        setActiveBackend(nullptr);
+        closeHeadlessScreen();
     }
     ScriptBackend backend{""};
 };

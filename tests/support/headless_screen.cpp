@@ -1,0 +1,15 @@
+#include "support/headless_screen.h"
+
+#include "platform/graphics.h"
+
+bool openHeadlessScreen(Backend& backend) {
+    setActiveBackend(&backend);
+    int driver = VGA, mode = VGAHI;
+    initgraph(driver, mode, " ");
+    return graphresult() == grOk;
+}
+
+void closeHeadlessScreen() {
+    closegraph();
+    setActiveBackend(nullptr);
+}
