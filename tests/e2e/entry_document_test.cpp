@@ -11,16 +11,11 @@
 #include "platform/script_backend.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
+#include "support/key_script.h"
 
 namespace {
 
 using namespace scriptKey;
-
-std::string repeat(const std::string& keys, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += keys;
-    return all;
-}
 
 const std::string zeroData = " 0.00000000000000E+0000";
 

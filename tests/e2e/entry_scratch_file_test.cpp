@@ -13,6 +13,7 @@
 #include "platform/script_backend.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
+#include "support/key_script.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ using namespace scriptKey;
 constexpr int notPermitted = 77;
 constexpr int wrongMessage = 3;
 constexpr int scriptRanOut = 4;
-
-std::string repeat(const std::string& keys, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += keys;
-    return all;
-}
 
 // In a child process with its own mount table, a read-only tmpfs is mounted over the
 // directory (as root a chmod would not stop the writes) and the program runs there.

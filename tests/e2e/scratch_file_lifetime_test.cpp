@@ -14,16 +14,11 @@
 #include "shell/document_state.h"
 #include "shell/program.h"
 #include "support/temp_dir.h"
+#include "support/key_script.h"
 
 namespace {
 
 using namespace scriptKey;
-
-std::string repeat(const std::string& keys, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += keys;
-    return all;
-}
 
 // A script back end that notes, at every key wait, whether the scratch file is there.
 class WatchingBackend : public ScriptBackend {

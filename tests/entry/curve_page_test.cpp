@@ -10,6 +10,7 @@
 #include "menu/menu_state.h"
 #include "platform/keyboard.h"
 #include "shell/document_state.h"
+#include "support/key_script.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ void runCurvePageOn(ScriptedScreen& screen) {
     menu.lastKey = keyEnter;
     EXPECT_FALSE(returnsBeforeScriptEnds([] { runCurvePage(); }));
     EXPECT_TRUE(screen.allKeysUsed());
-}
-
-std::string repeat(const std::string& keys, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += keys;
-    return all;
-}
-
-std::string toSlot(int slot) {
-    return repeat(down, slot / 6) + repeat(right, slot % 6);
 }
 
 CurveSettings& curve(int i) {

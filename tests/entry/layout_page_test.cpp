@@ -8,6 +8,7 @@
 #include "entry_screen.h"
 #include "menu/menu_state.h"
 #include "shell/document_state.h"
+#include "support/key_script.h"
 
 namespace {
 
@@ -20,17 +21,6 @@ void runLayoutPageOn(ScriptedScreen& screen) {
     menu.lastKey = keyEnter;
     EXPECT_FALSE(returnsBeforeScriptEnds([] { runLayoutPage(); }));
     EXPECT_TRUE(screen.allKeysUsed());
-}
-
-std::string repeat(const std::string& keys, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += keys;
-    return all;
-}
-
-// Keys that move the highlight from slot 0 to the slot.
-std::string toSlot(int slot) {
-    return repeat(down, slot / 6) + repeat(right, slot % 6);
 }
 
 struct SpacingCase {

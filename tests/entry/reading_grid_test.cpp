@@ -9,16 +9,11 @@
 #include "shell/document_state.h"
 #include "shell/program_files.h"
 #include "support/temp_dir.h"
+#include "support/key_script.h"
 
 namespace {
 
 using namespace scriptKey;
-
-std::string repeat(const std::string& keys, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += keys;
-    return all;
-}
 
 CurveSettings& curve(int i) {
     return document.curves[static_cast<std::size_t>(i)];

@@ -10,6 +10,7 @@
 #include "shell/document_state.h"
 #include "shell/program_files.h"
 #include "support/temp_dir.h"
+#include "support/key_script.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ const std::string zero = " 0.00000000000000E+0000";
 
 CurveTable& table(int curve) {
     return document.curves[static_cast<std::size_t>(curve)].table;
-}
-
-std::string repeatKey(const std::string& key, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += key;
-    return all;
 }
 
 int cellX(bool columnY) {
@@ -158,7 +153,7 @@ TEST_F(TableEditorTest, LeavesByEscOrTheConfirmRow) {
         EXPECT_TRUE(returnsBeforeScriptEnds([] { editCurveTable(); }));
     }
     {
-        ScriptedScreen screen(repeatKey(down, 10) + enter);
+        ScriptedScreen screen(repeat(down, 10) + enter);
         EXPECT_TRUE(returnsBeforeScriptEnds([] { editCurveTable(); }));
         EXPECT_TRUE(screen.allKeysUsed());
     }
