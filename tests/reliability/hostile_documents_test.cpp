@@ -92,6 +92,31 @@ std::function<void(Lines&)> textsFrom(int first) {
     };
 }
 
+// Every curve a formula curve swept at the finest precision over the widest interval,
+// optionally with its interval the wrong way round.
+std::function<void(Lines&)> widestSweep(const std::string& precision, bool reversed) {
+    return [precision, reversed](Lines& lines) {
+        line(lines, 97) = precision;
+        line(lines, 149) = "10";
+        for (int i = 1; i <= 10; ++i) {
+            line(lines, 98 + i) = reversed ? "100000" : "-100000";
+            line(lines, 108 + i) = reversed ? "-100000" : "100000";
+            line(lines, 118 + i) = "-100000";
+            line(lines, 128 + i) = "100000";
+        }
+    };
+}
+
+// Filled circles and squares as large as the field holds, at every marked point.
+void hugeFilledMarkers(Lines& lines) {
+    line(lines, 149) = "10";
+    for (int i = 1; i <= 10; ++i) {
+        line(lines, 46 + i) = i % 2 == 0 ? "1" : "2";
+        line(lines, 56 + i) = "65535";
+        line(lines, 66 + i) = "TRUE";
+    }
+}
+
 void PrintTo(const HostileDocument& document, std::ostream* out) { *out << document.name; }
 
 const std::vector<HostileDocument> hostileDocuments = {
@@ -114,6 +139,10 @@ const std::vector<HostileDocument> hostileDocuments = {
     {"AxesAtMinimum", axesAt("-32768", "-32768")},
     {"AxesAtMaximum", axesAt("32767", "32767")},
     {"AxesCrossed", axesAt("-32768", "32767")},
+    {"WidestSweep", widestSweep("55000", false)},
+    {"WidestSweepBeyondPrecision", widestSweep("2147483647", false)},
+    {"ReversedIntervals", widestSweep("55000", true)},
+    {"HugeFilledMarkers", hugeFilledMarkers},
     {"TextsFirstBytes", textsFrom(1)},
     {"TextsLastBytes", textsFrom(201)},
     {"TextsMiddleBytes", textsFrom(101)},
