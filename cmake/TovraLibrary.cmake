@@ -16,6 +16,7 @@ function(tovra_apply_options target)
     # The libraries are instrumented for coverage; only the fuzz targets link the driver.
     target_compile_options(${target} PRIVATE
       -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow,float-divide-by-zero
+      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()

@@ -8,7 +8,7 @@ tovra_apply_options(tovra_replay_support)
 target_link_libraries(tovra_replay_support PUBLIC tovra_platform)
 
 foreach(pair document_loader_fuzz:replayDocumentLoader chart_fuzz:replayChart
-             text_input_fuzz:replayTextInput)
+             text_input_fuzz:replayTextInput key_script_fuzz:replayKeyScript)
   string(REPLACE ":" ";" parts ${pair})
   list(GET parts 0 target)
   list(GET parts 1 entry)

@@ -16,6 +16,7 @@
 extern "C" int replayDocumentLoader(const std::uint8_t* data, std::size_t size);
 extern "C" int replayChart(const std::uint8_t* data, std::size_t size);
 extern "C" int replayTextInput(const std::uint8_t* data, std::size_t size);
+extern "C" int replayKeyScript(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, FuzzReplayTest,
     ::testing::Values(ReplayCase{"DocumentLoader", "document", replayDocumentLoader},
                       ReplayCase{"Chart", "chart", replayChart},
-                      ReplayCase{"TextInput", "text", replayTextInput}),
+                      ReplayCase{"TextInput", "text", replayTextInput},
+                      ReplayCase{"KeyScript", "keys", replayKeyScript}),
     [](const ::testing::TestParamInfo<ReplayCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
