@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "e2e/files_e2e_support.h"
 #include "menu/menu_state.h"
@@ -46,7 +47,12 @@ std::string saveIsRefused(bool asked) {
     const ScriptedRun run = runScripted(keys + " " + "\r");
     if (!run.scriptEnded) return "the program ended (exit " + std::to_string(run.exitCode) + ")";
     if (run.snapshots.size() <= keys.size()) return "too few screens";
-    if (!showsMessageOver(run.snapshots[keys.size()], filesE2e::message("abc.tov", " nelze vytvorit!")))
+    // The folder as the system names it; nothing when it has been removed.
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::current_path(noFolder);
+    const std::string text =
+        "Soubor " + (noFolder ? std::string() : folder.string()) + "\\abc.tov nelze vytvorit!";
+    if (!showsMessageOver(run.snapshots[keys.size()], text))
         return "no \"nelze vytvorit!\" message";
     if (menu.page != MenuPage::DocumentPage) return "not back on the document page";
     if (entriesOf(".") != before) return "the folder's entries changed";
@@ -117,6 +123,17 @@ TEST(SaveFaultTest, FolderOrPipeUnderTheNameStays) {
         EXPECT_EQ(std::filesystem::is_fifo("abc.tov"), pipe);
         EXPECT_EQ(std::filesystem::is_directory("abc.tov"), !pipe);
     }
+}
+
+TEST(SaveFaultTest, CurrentFolderRemovedTakesNoFile) {
+    ScopedTempDir dir;
+    const IsolatedOutcome outcome = runIsolated(dir.path(), std::nullopt, [] {
+        std::filesystem::create_directory("gone");
+        std::filesystem::current_path("gone");
+        std::filesystem::remove("../gone");
+        return saveIsRefused(false);
+    });
+    EXPECT_EQ(outcome.failure, "");
 }
 
 // chattr needs a file system that keeps the flag and the right to set it.

@@ -71,4 +71,16 @@ TEST(ScratchFaultTest, FileSizeLimitEndsTheTableEditor) {
     EXPECT_EQ(outcome.failure, "");
 }
 
+TEST(ScratchFaultTest, CurrentFolderRemovedEndsTheTableEditor) {
+    // As a removed disk would: the folder the program works in is gone.
+    ScopedTempDir dir;
+    const IsolatedOutcome outcome = runIsolated(dir.path(), std::nullopt, [] {
+        std::filesystem::create_directory("gone");
+        std::filesystem::current_path("gone");
+        std::filesystem::remove("../gone");
+        return tableEditorFails();
+    });
+    EXPECT_EQ(outcome.failure, "");
+}
+
 }  // namespace
