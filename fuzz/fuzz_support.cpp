@@ -30,8 +30,14 @@ void prepareFuzzProcess() {
         scratchFolder = pattern;
         std::atexit(removeScratchFolder);
     }
-    // Every input, not only the first: a replaying test may have moved elsewhere since.
-    std::filesystem::current_path(scratchFolder);
+    // Every input, not only the first: a replaying test may have moved elsewhere since,
+    // and a clean-up of the temporary area may have taken the folder.
+    std::error_code missing;
+    std::filesystem::current_path(scratchFolder, missing);
+    if (missing) {
+        std::filesystem::create_directories(scratchFolder);
+        std::filesystem::current_path(scratchFolder);
+    }
     setConsoleEcho(false);
 }
 
