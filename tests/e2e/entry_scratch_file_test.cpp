@@ -1,16 +1,13 @@
 // The scratch file when the current directory cannot take it: the program must end with
 // the disk error message and exit code 2.
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/console.h"
 #include "platform/script_backend.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 #include "support/key_script.h"
@@ -19,56 +16,45 @@ namespace {
 
 using namespace scriptKey;
 
-constexpr int notPermitted = 77;
-constexpr int wrongMessage = 3;
-constexpr int scriptRanOut = 4;
-
-// In a child process with its own mount table, a read-only tmpfs is mounted over the
-// directory (as root a chmod would not stop the writes) and the program runs there.
-// The child's exit status is the program's exit code, or one of the codes above.
-int runInReadOnlyDirectory(const std::string& directory, const std::string& keys) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0) _exit(notPermitted);
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(notPermitted);
-        if (mount("tmpfs", directory.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
-            _exit(notPermitted);
-        if (chdir(directory.c_str()) != 0) _exit(notPermitted);
+// In a child process with its own mount table, a tmpfs mounted over the directory is
+// made read-only (as root a chmod would not stop the writes) and the program runs there.
+// The outcome's failure text is empty when the program ended with exit code 2 and the
+// disk message in red after an empty line, light grey again afterwards.
+IsolatedOutcome runInReadOnlyDirectory(const ScopedTempDir& dir, const std::string& keys) {
+    return runIsolated(dir.path(), "size=64k", [&]() -> std::string {
+        if (!remountReadOnly(dir.path())) return "the directory could not be made read-only";
         const ScriptedRun run = runScripted(keys);
-        if (run.scriptEnded) _exit(scriptRanOut);
-        // An empty line, then the message in red; light grey again afterwards.
+        if (run.scriptEnded) return "the keys ran out";
+        if (run.exitCode != 2) return "exit code " + std::to_string(run.exitCode);
         for (int row = 2; row <= consoleRows; ++row) {
             if (run.console.rowText(row) == "Chyba I/O diskovych operaci !!!") {
                 const bool red =
                     run.console.cells[static_cast<std::size_t>(row - 1)][0].colour == 4;
                 const bool emptyBefore = run.console.rowText(row - 1).empty();
                 const bool greyAfter = run.console.colour == 7;
-                _exit(red && emptyBefore && greyAfter ? run.exitCode : wrongMessage);
+                return red && emptyBefore && greyAfter ? "" : "the message is not as it should be";
             }
         }
-        _exit(wrongMessage);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+        return "no disk message";
+    });
 }
 
 const std::string toCurvePage = "x" + enter + repeat(right, 3) + enter + end + enter;
 
 TEST(EntryScratchFileTest, ReadOnlyDirectoryEndsTheTableEditor) {
     ScopedTempDir dir;
-    const int code = runInReadOnlyDirectory(dir.path().string(),
-                                            toCurvePage + repeat(down, 3) + right + right + enter);
-    if (code == notPermitted) GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(code, 2);
+    const IsolatedOutcome outcome =
+        runInReadOnlyDirectory(dir, toCurvePage + repeat(down, 3) + right + right + enter);
+    if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(outcome.failure, "");
 }
 
 TEST(EntryScratchFileTest, ReadOnlyDirectoryEndsTheReadingValueEntry) {
     ScopedTempDir dir;
-    const int code = runInReadOnlyDirectory(dir.path().string(),
-                                            toCurvePage + end + enter + repeat(down, 5) + enter);
-    if (code == notPermitted) GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(code, 2);
+    const IsolatedOutcome outcome =
+        runInReadOnlyDirectory(dir, toCurvePage + end + enter + repeat(down, 5) + enter);
+    if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(outcome.failure, "");
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 // Saving the document as a user does it: the prompt, the overwrite question, the
 // messages and the file left in the current directory.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "files_e2e_support.h"
 #include "menu/menu_state.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -71,40 +68,28 @@ TEST(FilesSave, RefuseWithSmallNAsksAgain) {
 TEST(FilesSave, FullDiskKeepsTheOldFileAndTheProgramGoesOn) {
     ScopedTempDir dir;
     const std::string old = "old document\r\n";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0) _exit(77);
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
-        if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) _exit(77);
-        std::filesystem::current_path(dir.path());
+    const IsolatedOutcome outcome = runIsolated(dir.path(), "size=64k", [&]() -> std::string {
         writeBytes("abc.tov", old);
-        {
-            std::ofstream filler("filler", std::ios::binary);
-            const std::string block(4096, 'f');
-            for (int k = 0; k < 64 && filler; ++k) filler << block << std::flush;
-        }
+        fillFileSystem();
         const std::string keys = savePrompt + "abc\r" + "a";
         const ScriptedRun run = runScripted(keys + " " + "\r");
-        if (!run.scriptEnded) _exit(10);  // the program went on
-        if (fileBytes("abc.tov") != old) _exit(11);
+        if (!run.scriptEnded) return "the program ended";
+        if (fileBytes("abc.tov") != old) return "the old file changed";
         for (const auto& entry : std::filesystem::directory_iterator("."))
-            if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler") _exit(12);
-        if (run.snapshots.size() <= keys.size()) _exit(13);
+            if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler")
+                return "left behind: " + entry.path().filename().string();
+        if (run.snapshots.size() <= keys.size()) return "no screen after the answer";
         // The failure message is drawn over the question: its own pixels must be there.
         const Surface& shown = run.snapshots[keys.size()];
         const Surface alone = messageAlone(12, message("abc.tov", " nelze vytvorit!"));
         for (int y = 58; y <= 82; ++y)
             for (int x = 0; x < screenWidth; ++x)
-                if (alone.at(x, y) == 12 && shown.at(x, y) != 12) _exit(14);
-        if (menu.page != MenuPage::DocumentPage) _exit(15);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+                if (alone.at(x, y) == 12 && shown.at(x, y) != 12) return "no failure message";
+        if (menu.page != MenuPage::DocumentPage) return "not back on the document page";
+        return "";
+    });
+    if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(outcome.failure, "");
 }
 
 }  // namespace

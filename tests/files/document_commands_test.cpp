@@ -1,10 +1,6 @@
 #include "files/document_commands.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +17,7 @@
 #include "platform/surface.h"
 #include "platform/text_file.h"
 #include "shell/program_files.h"
+#include "support/isolated_run.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -239,19 +236,9 @@ TEST_F(DocumentCommand, OpenNotEnteredDoesNothing) {
 // that the new file cannot be written.
 TEST_F(DocumentCommand, SaveOntoFullDiskKeepsTheOldFile) {
     const std::string old = "old document\r\n";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0) _exit(77);
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
-        if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) _exit(77);
-        std::filesystem::current_path(dir.path());  // now on the new file system
+    const IsolatedOutcome outcome = runIsolated(dir.path(), "size=64k", [&]() -> std::string {
         writeBytes("abc.tov", old);
-        {
-            std::ofstream filler("filler", std::ios::binary);
-            const std::string block(4096, 'f');
-            for (int k = 0; k < 64 && filler; ++k) filler << block << std::flush;
-        }
+        fillFileSystem();
         menu.selected = 1;
         menu.lastKey = 13;
         ScriptBackend keys("abc\ra \r");  // overwrite, then the failure message, give up
@@ -261,29 +248,25 @@ TEST_F(DocumentCommand, SaveOntoFullDiskKeepsTheOldFile) {
         try {
             saveDocument();
         } catch (...) {
-            _exit(10);
+            return "the save did not return";
         }
-        if (fileBytes("abc.tov") != old) _exit(11);
+        if (fileBytes("abc.tov") != old) return "the old file changed";
         for (const auto& entry : std::filesystem::directory_iterator("."))
-            if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler") _exit(12);
-        if (keys.snapshots().size() != 7) _exit(13);
+            if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler")
+                return "left behind: " + entry.path().filename().string();
+        if (keys.snapshots().size() != 7) return "not seven key waits";
         cleardevice();
         const std::string message = "Soubor " + currentDirectory() + "\\abc.tov nelze vytvorit!";
         const Surface failure = keys.snapshots()[5];
-        if (!sameRows(failure, messageAlone(12, message), 58, 82)) {
-            // The failure message is drawn over the question: compare only its pixels.
-            const Surface alone = messageAlone(12, message);
-            for (int y = 58; y <= 82; ++y)
-                for (int x = 0; x < screenWidth; ++x)
-                    if (alone.at(x, y) == 12 && failure.at(x, y) != 12) _exit(14);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        // The failure message is drawn over the question: compare only its pixels.
+        const Surface alone = messageAlone(12, message);
+        for (int y = 58; y <= 82; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                if (alone.at(x, y) == 12 && failure.at(x, y) != 12) return "no failure message";
+        return "";
+    });
+    if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(outcome.failure, "");
 }
 
 }  // namespace

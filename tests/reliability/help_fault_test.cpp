@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/script_backend.h"
-#include "reliability/isolated_run.h"
+#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/text_file.h"
-#include "reliability/isolated_run.h"
+#include "support/isolated_run.h"
 #include "support/temp_dir.h"
 
 namespace {

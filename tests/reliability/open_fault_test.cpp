@@ -15,7 +15,7 @@
 #include "menu/menu_state.h"
 #include "platform/script_backend.h"
 #include "reliability/document_roundtrip.h"
-#include "reliability/isolated_run.h"
+#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
 #include "shell/document_state.h"
 #include "support/scripted_run.h"

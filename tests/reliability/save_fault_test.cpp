@@ -15,7 +15,7 @@
 #include "e2e/files_e2e_support.h"
 #include "menu/menu_state.h"
 #include "platform/script_backend.h"
-#include "reliability/isolated_run.h"
+#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "reliability/isolated_run.h"
+#include "support/isolated_run.h"
 
 #include <sched.h>
 #include <sys/mount.h>
