@@ -129,38 +129,35 @@ TEST(HelpWindowTest, ThreeLinesCloseAtRow202) {
     EXPECT_GT(count(s, 15, 48, 186, 100, 193), 0);
 }
 
-TEST(HelpWindowTest, ColourMarkDrawsLightRedOverRed) {
-    const ScriptedRun run = helpWindow(dosLines({"[0,0]", "Osy#4"}));
-    ASSERT_GT(run.snapshots.size(), windowShot);
-    const Surface& s = run.snapshots[windowShot];
-    // The text stands with its left edge at 48, centred on row 172; its shadow one
-    // pixel down and right; the rest of the band is brown. "#4" is not drawn.
+// The first text line of the window: the text with its left edge at 48, centred on
+// row 172, in its colour over its shadow one pixel down and right; the rest of the band
+// is brown.
+void expectFirstLineShows(const Surface& s, const std::string& text, int colour, int shadow) {
     int mismatches = 0;
     for (int y = 165; y <= 180; ++y)
         for (int x = 41; x <= 599; ++x) {
             int expected = 6;
-            if (lit("Osy", 49, 169, x, y)) expected = 4;
-            if (lit("Osy", 48, 168, x, y)) expected = 12;
+            if (lit(text, 49, 169, x, y)) expected = shadow;
+            if (lit(text, 48, 168, x, y)) expected = colour;
             if (s.at(x, y) != expected && mismatches++ < 5)
                 ADD_FAILURE() << "(" << x << ", " << y << "): " << int(s.at(x, y)) << " not " << expected;
         }
     EXPECT_EQ(mismatches, 0);
 }
 
+TEST(HelpWindowTest, ColourMarkDrawsLightRedOverRed) {
+    const ScriptedRun run = helpWindow(dosLines({"[0,0]", "Osy#4"}));
+    ASSERT_GT(run.snapshots.size(), windowShot);
+    const Surface& s = run.snapshots[windowShot];
+    // "#4" is not drawn.
+    expectFirstLineShows(s, "Osy", 12, 4);
+}
+
 TEST(HelpWindowTest, UnknownMarkIsTextInWhite) {
     const ScriptedRun run = helpWindow(dosLines({"[0,0]", "A#x"}));
     ASSERT_GT(run.snapshots.size(), windowShot);
     const Surface& s = run.snapshots[windowShot];
-    int mismatches = 0;
-    for (int y = 165; y <= 180; ++y)
-        for (int x = 41; x <= 599; ++x) {
-            int expected = 6;
-            if (lit("A#x", 49, 169, x, y)) expected = 0;
-            if (lit("A#x", 48, 168, x, y)) expected = 15;
-            if (s.at(x, y) != expected && mismatches++ < 5)
-                ADD_FAILURE() << "(" << x << ", " << y << "): " << int(s.at(x, y)) << " not " << expected;
-        }
-    EXPECT_EQ(mismatches, 0);
+    expectFirstLineShows(s, "A#x", 15, 0);
 }
 
 TEST(HelpWindowTest, OnlyTheFirstOfTwoEqualRecords) {
