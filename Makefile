@@ -1,10 +1,15 @@
 # The README's commands. Each first makes sure the Debian packages are there.
 BUILD      ?= build
 SAN_BUILD  ?= build-san
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8640
+# Debian's emscripten runs its JavaScript optimizer with node, which needs acorn from
+# Debian's own node modules folder.
+WEB_ENV    := NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-unit test-san bench fuzz clean
+.PHONY: all deps build run test test-unit test-san test-web web serve bench fuzz clean
 
 all: build
 
@@ -20,11 +25,29 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	cd examples && ../$(BUILD)/tovra
 
-test: build
+test: build web
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DTOVRA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
+	$(MAKE) --no-print-directory test-web
+
+# The browser build: tovra.js, tovra.wasm and index.html in $(WEB_BUILD). The font
+# generator comes from the desktop build, since a cross build cannot run its own.
+$(WEB_BUILD)/CMakeCache.txt: | deps $(BUILD)/CMakeCache.txt
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DTOVRA_MAKE_FONT=$(abspath $(BUILD))/src/platform/tovra_make_font
+
+web: deps $(BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target tovra_make_font -j $(JOBS)
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve: web
+	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+
+# The page in headless Chromium, against the desktop build's tovra-render and keys.
+test-web: build web
+	tests/web/run $(abspath $(BUILD)) $(abspath $(WEB_BUILD))
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOVRA_BENCH=ON -DTOVRA_TESTS=OFF
@@ -35,4 +58,4 @@ fuzz: deps
 	scripts/run-fuzz
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) build-bench build-fuzz

@@ -6,6 +6,11 @@ function(tovra_apply_options target)
     # g++ 12 at -O3 (the Release build of `make bench`) reports std::string copies as
     # overlapping (GCC bug 105651); keep it a warning there.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
+  if(EMSCRIPTEN)
+    # The program ends by unwinding to main with an exception (haltProgram).
+    target_compile_options(${target} PRIVATE -fexceptions
+      "SHELL:-include ${PROJECT_SOURCE_DIR}/web/std_compat.h")
+  endif()
   if(TOVRA_SANITIZE)
     set(san -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
             -fno-sanitize-recover=all -fno-omit-frame-pointer)

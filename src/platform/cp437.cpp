@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -15,6 +16,27 @@ constexpr std::array<char32_t, 128> upperHalf = {
     0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+
+// Decodes one UTF-8 sequence at text[i] and moves i past it; malformed bytes are
+// taken one by one and give no character.
+char32_t nextCharacter(std::string_view text, std::size_t& i, bool& valid) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char first = byte(i);
+    std::size_t length = 1;
+    char32_t c = first;
+    if (first >= 0xF0 && first < 0xF8) { length = 4; c = first & 0x07u; }
+    else if (first >= 0xE0) { length = 3; c = first & 0x0Fu; }
+    else if (first >= 0xC2 && first < 0xE0) { length = 2; c = first & 0x1Fu; }
+    else if (first >= 0x80) { ++i; valid = false; return 0; }
+    if (i + length > text.size()) { ++i; valid = false; return 0; }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0u) != 0x80u) { ++i; valid = false; return 0; }
+        c = (c << 6) | (byte(i + k) & 0x3Fu);
+    }
+    i += length;
+    valid = true;
+    return c;
+}
 
 }  // namespace
 
@@ -39,6 +61,28 @@ int unicodeToCp437(char32_t character) {
     }
 }
 
+int unicodeToCp437Transliterated(char32_t character) {
+    const int direct = unicodeToCp437(character);
+    if (direct >= 0) return direct;
+    // clang-format off
+    struct Plain { char32_t accented; char letter; };
+    static constexpr Plain plainLetters[] = {
+        {0x00C1, 'A'}, {0x010C, 'C'}, {0x010E, 'D'}, {0x011A, 'E'},
+        {0x00CD, 'I'}, {0x0139, 'L'}, {0x013D, 'L'}, {0x0147, 'N'}, {0x00D3, 'O'}, {0x00D4, 'O'},
+        {0x0154, 'R'}, {0x0158, 'R'}, {0x0160, 'S'}, {0x0164, 'T'}, {0x00DA, 'U'}, {0x016E, 'U'},
+        {0x00DD, 'Y'}, {0x017D, 'Z'},
+        {0x010D, 'c'}, {0x010F, 'd'}, {0x011B, 'e'},
+        {0x013A, 'l'}, {0x013E, 'l'}, {0x0148, 'n'}, 
+        {0x0155, 'r'}, {0x0159, 'r'}, {0x0161, 's'}, {0x0165, 't'}, {0x016F, 'u'},
+        {0x00FD, 'y'}, {0x017E, 'z'},
+    };
+    // clang-format on
+    for (const Plain& plain : plainLetters) {
+        if (plain.accented == character) return plain.letter;
+    }
+    return -1;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -55,4 +99,16 @@ void appendUtf8(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+std::string codesForTextInput(std::string_view utf8) {
+    std::string codes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        bool valid = false;
+        const char32_t c = nextCharacter(utf8, i, valid);
+        if (!valid) continue;
+        const int code = unicodeToCp437Transliterated(c);
+        if (code >= 0) codes.push_back(static_cast<char>(code));
+    }
+    return codes;
 }

@@ -14,8 +14,11 @@
 #include <cstdint>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the sweep needs 80-bit extended precision");
+// The desktop's long double is the x87's 80-bit extended real. The browser build's
+// (WebAssembly) is IEEE quad: wider, so an intermediate result is rounded more finely and
+// may, rarely, differ from the desktop's in its last place.
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the sweep needs at least 80-bit extended precision");
 
 struct Float48 {
     std::array<std::uint8_t, 6> bytes{};

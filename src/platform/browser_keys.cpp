@@ -1,0 +1,82 @@
+#include "platform/browser_keys.h"
+
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace {
+
+std::string twoPart(char scan) { return std::string{'\0', scan}; }
+
+struct NamedKey {
+    std::string_view code;
+    std::string_view codes;
+};
+
+using namespace std::string_view_literals;
+
+// clang-format off
+// Keys without a character, by physical key: the PC keyboard's scan codes.
+constexpr NamedKey namedKeys[] = {
+    {"Enter", "\r"}, {"NumpadEnter", "\r"}, {"Escape", "\x1b"}, {"Backspace", "\b"},
+    {"Tab", "\t"},
+    {"Home", "\0G"sv}, {"ArrowUp", "\0H"sv}, {"PageUp", "\0I"sv}, {"ArrowLeft", "\0K"sv},
+    {"ArrowRight", "\0M"sv}, {"End", "\0O"sv}, {"ArrowDown", "\0P"sv}, {"PageDown", "\0Q"sv},
+    {"Insert", "\0R"sv}, {"Delete", "\0S"sv},
+    // The function keys the program uses; the others stay the browser's (F5 reloads).
+    {"F1", "\0;"sv}, {"F2", "\0<"sv}, {"F4", "\0>"sv},
+    // The keypad keys that give their character whatever NumLock says.
+    {"NumpadAdd", "+"}, {"NumpadSubtract", "-"}, {"NumpadMultiply", "*"},
+    {"NumpadDivide", "/"}, {"Numpad5", "5"},
+};
+
+// The keypad's other keys: a digit with NumLock on, a cursor key with it off.
+struct KeypadKey {
+    std::string_view code;
+    char character;
+    char scan;
+};
+constexpr KeypadKey keypadKeys[] = {
+    {"Numpad7", '7', 'G'}, {"Numpad8", '8', 'H'}, {"Numpad9", '9', 'I'},
+    {"Numpad4", '4', 'K'}, {"Numpad6", '6', 'M'},
+    {"Numpad1", '1', 'O'}, {"Numpad2", '2', 'P'}, {"Numpad3", '3', 'Q'},
+    {"Numpad0", '0', 'R'}, {"NumpadDecimal", '.', 'S'},
+};
+// clang-format on
+
+// Whether `key` names one typed character rather than a key ("Home", "Dead", "Shift"):
+// exactly one UTF-8 sequence.
+bool isOneCharacter(std::string_view key) {
+    if (key.empty()) return false;
+    const auto lead = static_cast<unsigned char>(key[0]);
+    std::size_t length = 1;
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    return key.size() == length;
+}
+
+}  // namespace
+
+bool isBrowserFullScreenToggle(const BrowserKey& key) {
+    return key.alt && !key.control && !key.meta && (key.code == "Enter" || key.code == "NumpadEnter");
+}
+
+std::string codesForBrowserKey(const BrowserKey& key) {
+    // Every combination with Ctrl, Alt or the system key is a browser shortcut (Alt+Left
+    // goes back, Ctrl+W closes the tab), but AltGr types characters on many layouts, and
+    // some systems report it as Ctrl+Alt.
+    if (key.alt && key.control && isOneCharacter(key.key)) return codesForTextInput(key.key);
+    if (key.alt || key.control || key.meta) return {};
+    for (const NamedKey& named : namedKeys) {
+        if (named.code == key.code) return std::string(named.codes);
+    }
+    for (const KeypadKey& pad : keypadKeys) {
+        // With NumLock on the key types its digit (or the layout's decimal sign).
+        if (pad.code == key.code)
+            return isOneCharacter(key.key) ? std::string(1, pad.character) : twoPart(pad.scan);
+    }
+    // Only a key that types a character gives codes; F3, Shift or a dead key name a key.
+    if (!isOneCharacter(key.key)) return {};
+    return codesForTextInput(key.key);
+}

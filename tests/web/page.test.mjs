@@ -1,0 +1,264 @@
+// tovra's page in headless Chromium: the title and the default chart pixel for pixel
+// against tovra-render, a title with "č" saved as the desktop saves it, the document
+// kept over a reload and opened, a bad document's report, and the end after "Konec".
+// The two times a user waits for are measured and printed; no test asserts on them.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+import { startServer } from "../../web/serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const examples = join(here, "..", "..", "examples");
+const desktopBuild = process.env.TOVRA_BUILD;
+const webBuild = process.env.TOVRA_WEB_BUILD;
+const chromium = process.env.CHROMIUM;
+assert.ok(desktopBuild && webBuild && chromium, "run through tests/web/run");
+
+const scratch = mkdtempSync(join(tmpdir(), "tovra-web-"));
+let server;
+let browser;
+let page;
+let address;
+
+// --- Keys, as the page gets them and as the desktop's key script writes them -----------
+
+// The DOS codes of the keys without text that the tests press.
+const codes = {
+  Enter: "0d",
+  Escape: "1b",
+  Home: "00 47",
+  ArrowLeft: "00 4b",
+  ArrowRight: "00 4d",
+  ArrowDown: "00 50",
+};
+
+// A key step is a key name of `codes`, or { text } typed character by character.
+function times(count, key) {
+  return Array(count).fill(key);
+}
+
+function desktopKeyFile(steps) {
+  return (
+    steps.map((step) => (typeof step === "string" ? `k ${codes[step]}` : `t ${step.text}`)).join("\n") + "\n"
+  );
+}
+
+// Runs the desktop program with the same keys in a folder of its own; returns the folder
+// and what the program printed.
+function runDesktop(steps, files = {}, textScreen = null) {
+  const folder = mkdtempSync(join(scratch, "desktop-"));
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
+  writeFileSync(join(folder, "keys.txt"), desktopKeyFile(steps));
+  const args = [join(folder, "keys.txt")];
+  if (textScreen) args.push(join(folder, textScreen));
+  const output = execFileSync(join(desktopBuild, "tests", "web", "web_desktop_keys"), args, {
+    cwd: folder,
+    encoding: "utf8",
+  });
+  const lines = output.split("\n");
+  return { folder, exit: lines[0], console: lines.slice(1, 26) };
+}
+
+// Resolves when the program waits for its next key (or has ended) after `before` waits.
+async function settle(waitsBefore) {
+  await page.waitForFunction(
+    (n) => tovraPage.exitCode !== null || (tovraPage.keyWaits > n && tovraPage.waitingForKey),
+    { timeout: 30000 },
+    waitsBefore,
+  );
+}
+
+async function keyWaits() {
+  return page.evaluate(() => tovraPage.keyWaits);
+}
+
+// A character a US keyboard lacks, as a Czech keyboard types it: "č" is its "4" key.
+async function typeForeignCharacter(character) {
+  const session = await page.createCDPSession();
+  const key = { key: character, code: "Digit4", windowsVirtualKeyCode: 52, nativeVirtualKeyCode: 52 };
+  await session.send("Input.dispatchKeyEvent", { type: "keyDown", text: character, unmodifiedText: character, ...key });
+  await session.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+  await session.detach();
+}
+
+async function press(steps) {
+  for (const step of steps) {
+    if (typeof step === "string") {
+      const n = await keyWaits();
+      await page.keyboard.press(step);
+      await settle(n);
+      continue;
+    }
+    for (const character of step.text) {
+      const n = await keyWaits();
+      if (/^[ -~]$/.test(character)) await page.keyboard.press(character);
+      else await typeForeignCharacter(character);
+      await settle(n);
+    }
+  }
+}
+
+// --- The page ------------------------------------------------------------------------
+
+async function openPage() {
+  await page.goto(address, { waitUntil: "load" });
+  await page.waitForFunction(() => window.tovraPage && tovraPage.titleShownAt !== null, { timeout: 60000 });
+  await page.focus("#screen");
+}
+
+// How many pixels of the canvas differ from the PNG, and the first that does.
+async function canvasDifferences(pngPath) {
+  const png = readFileSync(pngPath).toString("base64");
+  return page.evaluate(async (data) => {
+    const picture = new Image();
+    picture.src = "data:image/png;base64," + data;
+    await picture.decode();
+    const expected = new OffscreenCanvas(640, 480).getContext("2d");
+    expected.drawImage(picture, 0, 0);
+    const want = expected.getImageData(0, 0, 640, 480).data;
+    const shown = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
+    let count = 0;
+    let first = null;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) {
+        if (first === null) first = { x: (i / 4) % 640, y: Math.floor(i / 4 / 640) };
+        count += 1;
+      }
+    }
+    return { size: [picture.width, picture.height], count, first };
+  }, png);
+}
+
+function renderPng(documentPath, name) {
+  const output = join(scratch, name);
+  execFileSync(join(desktopBuild, "tovra-render"), [documentPath, output]);
+  return output;
+}
+
+async function assertCanvasShows(pngPath) {
+  const result = await canvasDifferences(pngPath);
+  assert.deepEqual(result.size, [640, 480]);
+  assert.equal(result.count, 0, `pixels differ, the first at ${JSON.stringify(result.first)}`);
+}
+
+before(async () => {
+  server = await startServer(webBuild);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  const args = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    `--user-data-dir=${mkdtempSync(join(scratch, "profile-"))}`,
+  ];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, protocolTimeout: 120000 });
+  page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1100 });
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// The title's key, "Novy", Right five times to "Vytvorit", Enter.
+const toChart = ["Enter", "Enter", ...times(5, "ArrowRight")];
+// From the chart: a one-code key, then "Data" (two to the left of "Vytvorit"), "Nazev grafu"
+// (slot 12 of the layout page), the title typed, back with "Zpet", then "Ulozit" with a
+// name, and the key that ends the message.
+const titleText = "Graf č";
+const saveTitled = [
+  "Escape",
+  ...times(2, "ArrowLeft"),
+  "Enter",
+  ...times(12, "ArrowRight"),
+  "Enter",
+  { text: titleText },
+  "Enter",
+  "Home",
+  "Enter",
+  "Home",
+  "ArrowRight",
+  "Enter",
+  { text: "WEB1" },
+  "Enter",
+  "Escape",
+];
+
+test("the title screen, then the default chart as tovra-render draws it", async () => {
+  await openPage();
+  const titleAt = await page.evaluate(() => tovraPage.titleShownAt);
+  await press(toChart);
+  await press(["Enter"]);
+  const chartTime = await page.evaluate(() => tovraPage.lastFrameAt - tovraPage.lastKeyAt);
+  console.log(`page load to title screen: ${titleAt.toFixed(1)} ms; Enter on "Vytvorit" to the chart: ${chartTime.toFixed(1)} ms`);
+  await assertCanvasShows(renderPng(join(examples, "default.tov"), "default.png"));
+});
+
+test('a title with "č" is saved as the desktop program saves it', async () => {
+  await press(saveTitled);
+  await page.evaluate(() => tovraPage.whenStored());
+  const saved = Buffer.from(await page.evaluate(() => Array.from(tovraPage.readDocument("WEB1.tov"))));
+  const desktop = runDesktop([...toChart, "Enter", ...saveTitled]);
+  assert.equal(desktop.exit, "exit none");
+  const expected = readFileSync(join(desktop.folder, "WEB1.tov"));
+  assert.ok(saved.equals(expected), "the page's WEB1.tov differs from the desktop's");
+  // The title as the file keeps it: "č" typed as "c", in line 26, lines ending CR LF.
+  assert.equal(saved.toString("latin1").split("\r\n")[25], "Graf c");
+  writeFileSync(join(scratch, "WEB1.tov"), expected);
+});
+
+test("the saved document is still there after a reload and opens", async () => {
+  await openPage();
+  assert.ok((await page.evaluate(() => tovraPage.documentNames())).includes("WEB1.tov"));
+  await press(["Enter", "ArrowRight", "Enter", { text: "WEB1" }, "Enter", ...times(5, "ArrowRight"), "Enter"]);
+  await assertCanvasShows(renderPng(join(scratch, "WEB1.tov"), "web1.png"));
+});
+
+test("a bad document loaded from the computer shows the report, and the program ends", async () => {
+  await openPage();
+  const lines = readFileSync(join(examples, "default.tov"), "latin1").split("\r\n");
+  lines[0] = "modra";
+  lines[5] = "-";
+  const bad = Buffer.from(lines.join("\r\n"), "latin1");
+  writeFileSync(join(scratch, "BAD.tov"), bad);
+  const upload = await page.$("#upload");
+  await upload.uploadFile(join(scratch, "BAD.tov"));
+  await page.waitForFunction(() => tovraPage.documentNames().includes("BAD.tov"));
+  await page.focus("#screen");
+  const keys = ["Enter", "ArrowRight", "Enter", { text: "BAD" }, "Enter"];
+  await press(keys);
+  const desktop = runDesktop(keys, { "BAD.tov": bad }, "report.png");
+  assert.equal(desktop.exit, "exit 2");
+  assert.equal(await page.evaluate(() => tovraPage.exitCode), 2);
+  const shownText = await page.evaluate(() => tovraPage.consoleText());
+  assert.deepEqual(shownText, desktop.console);
+  assert.ok(shownText.some((row) => row.includes("modra")), "the report names the bad line");
+  await assertCanvasShows(join(desktop.folder, "report.png"));
+  await page.waitForSelector("#restart:not([hidden])");
+  assert.match(await page.$eval("#status", (e) => e.textContent), /Program skoncil s kodem 2/);
+});
+
+test('after "Konec" the page says the program ended and starts it again', async () => {
+  await openPage();
+  await press(["Enter", ...times(2, "ArrowRight"), "Enter"]);
+  assert.equal(await page.evaluate(() => tovraPage.exitCode), 0);
+  const shownText = await page.evaluate(() => tovraPage.consoleText());
+  assert.equal(shownText[0], "Konec programu ...");
+  await page.waitForSelector("#restart:not([hidden])");
+  assert.match(await page.$eval("#status", (e) => e.textContent), /^Program skoncil\./);
+  await Promise.all([page.waitForNavigation(), page.click("#restart")]);
+  await page.waitForFunction(() => window.tovraPage && tovraPage.titleShownAt !== null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => tovraPage.exitCode), null);
+});

@@ -1,0 +1,290 @@
+// The page's side of tovra's web back end (src/platform/web_backend.cpp). This file is
+// put in front of the generated tovra.js, so it sees the module's FS, IDBFS, HEAPU8 and
+// exports. The page (index.html) holds a canvas#screen inside div#stage, the controls
+// input#upload, select#documents and button#download, p#status and button#restart.
+
+var tovraPage = (function () {
+  "use strict";
+
+  const width = 640;
+  const height = 480;
+  // The program's current folder, kept in the browser's storage (IndexedDB).
+  const folder = "/tovra";
+  // Where the help file and the sample documents are packed into tovra.js.
+  const packed = "/packed";
+  const documentName = /^[A-Za-z0-9]{1,8}\.tov$/;
+
+  const page = {
+    // For the tests and the curious: when the title screen first waited for a key, how
+    // many key waits there were, whether the program waits for a key now, the time of
+    // the last key given to the program and of the last screen shown, and how it ended.
+    titleShownAt: null,
+    keyWaits: 0,
+    waitingForKey: false,
+    lastKeyAt: null,
+    lastFrameAt: null,
+    exitCode: null,
+  };
+
+  let canvas = null;
+  let context = null;
+  let image = null;
+  let wakeUp = null;
+  let graphicsOpened = false;
+
+  function element(id) {
+    return document.getElementById(id);
+  }
+
+  function say(text) {
+    element("status").textContent = text;
+  }
+
+  // --- The screen ---------------------------------------------------------------
+
+  // The largest whole number of device pixels per pixel that fits the window, centred.
+  function fitCanvas() {
+    if (!canvas) return;
+    const stage = element("stage");
+    const full = document.fullscreenElement === stage;
+    const ratio = window.devicePixelRatio || 1;
+    const room = full
+      ? { w: window.innerWidth, h: window.innerHeight }
+      : { w: stage.clientWidth, h: window.innerHeight - element("controls").offsetHeight - 16 };
+    const scale = Math.max(1, Math.floor(Math.min((room.w * ratio) / width, (room.h * ratio) / height)));
+    canvas.style.width = (width * scale) / ratio + "px";
+    canvas.style.height = (height * scale) / ratio + "px";
+  }
+
+  page.openScreen = function (title) {
+    document.title = title;
+    graphicsOpened = true;
+  };
+
+  page.showFrame = function (address) {
+    image.data.set(HEAPU8.subarray(address, address + width * height * 4));
+    context.putImageData(image, 0, 0);
+    page.lastFrameAt = performance.now();
+  };
+
+  function toggleFullScreen() {
+    const stage = element("stage");
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen().catch(function () {});
+    }
+  }
+
+  // --- Keys ---------------------------------------------------------------------
+
+  page.waitForKey = function (wake) {
+    page.keyWaits += 1;
+    if (page.titleShownAt === null && graphicsOpened) page.titleShownAt = performance.now();
+    refreshDocumentList();
+    wakeUp = wake;
+    page.waitingForKey = true;
+  };
+
+  function isControl(target) {
+    return target && target !== canvas && /^(INPUT|SELECT|BUTTON|TEXTAREA|A)$/.test(target.tagName);
+  }
+
+  function onKeyDown(event) {
+    if (page.exitCode !== null || isControl(event.target)) return;
+    const text = event.code + "\n" + event.key;
+    stringToUTF8(text, _tovra_key_text(), 128);
+    const taken = _tovra_key(event.altKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.metaKey ? 1 : 0);
+    if (taken === 0) return;
+    event.preventDefault();
+    if (taken === 2) {
+      toggleFullScreen();
+      return;
+    }
+    page.lastKeyAt = performance.now();
+    if (wakeUp) {
+      const wake = wakeUp;
+      wakeUp = null;
+      page.waitingForKey = false;
+      wake();
+    }
+  }
+
+  // --- Files --------------------------------------------------------------------
+
+  let storing = null;
+  let storeAgain = false;
+
+  // Writes the folder to IndexedDB; a call during a write is served by one more write.
+  page.storeFiles = function () {
+    if (storing) {
+      storeAgain = true;
+      return storing;
+    }
+    storing = new Promise(function (resolve) {
+      const write = function () {
+        storeAgain = false;
+        FS.syncfs(false, function (error) {
+          if (error) say("Dokumenty nelze ulozit do uloziste prohlizece: " + error);
+          if (storeAgain) {
+            write();
+            return;
+          }
+          storing = null;
+          resolve();
+        });
+      };
+      write();
+    });
+    return storing;
+  };
+
+  // Resolves once everything written so far is in IndexedDB.
+  page.whenStored = function () {
+    return storing ? storing.then(page.whenStored) : Promise.resolve();
+  };
+
+  page.documentNames = function () {
+    return FS.readdir(folder)
+      .filter(function (name) {
+        return documentName.test(name) && FS.isFile(FS.stat(folder + "/" + name).mode);
+      })
+      .sort();
+  };
+
+  page.readDocument = function (name) {
+    return FS.readFile(folder + "/" + name);
+  };
+
+  page.consoleText = function () {
+    const rows = [];
+    for (let row = 1; row <= 25; ++row) rows.push(UTF8ToString(_tovra_console_row(row)));
+    return rows;
+  };
+
+  function refreshDocumentList() {
+    const list = element("documents");
+    const chosen = list.value;
+    const names = page.documentNames();
+    if (names.join("/") === Array.from(list.options, (o) => o.value).join("/")) return;
+    list.textContent = "";
+    for (const name of names) {
+      const option = document.createElement("option");
+      option.value = option.textContent = name;
+      list.appendChild(option);
+    }
+    if (names.includes(chosen)) list.value = chosen;
+    element("download").disabled = names.length === 0;
+  }
+
+  // A document from the computer into the folder, under its own name (the extension in
+  // small letters, as the program looks for it).
+  function upload(file) {
+    const name = file.name.replace(/\.tov$/i, ".tov");
+    if (!documentName.test(name)) {
+      say('"' + file.name + '": jmeno dokumentu je 1 az 8 pismen nebo cislic a ".tov".');
+      return Promise.resolve();
+    }
+    return file.arrayBuffer().then(function (bytes) {
+      FS.writeFile(folder + "/" + name, new Uint8Array(bytes));
+      refreshDocumentList();
+      element("documents").value = name;
+      say("Dokument " + name + " je nahran; otevrete ho prikazem Otevrit.");
+      return page.storeFiles();
+    });
+  }
+
+  function download() {
+    const name = element("documents").value;
+    if (!name) return;
+    const blob = new Blob([page.readDocument(name)], { type: "application/octet-stream" });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 1000);
+  }
+
+  // The folder as the last visit left it, then the packed files: the help file always
+  // (so that a newer one replaces it), a sample document only where none of its name is.
+  page.installFiles = function () {
+    const names = FS.readdir(packed).filter(function (name) {
+      return name !== "." && name !== "..";
+    });
+    for (const name of names) {
+      const target = folder + "/" + name;
+      const present = FS.analyzePath(target).exists;
+      if (name === "tovra.hlp" || !present) FS.writeFile(target, FS.readFile(packed + "/" + name));
+    }
+    FS.chdir(folder);
+  };
+
+  // --- The end ------------------------------------------------------------------
+
+  page.programEnded = function (exitCode) {
+    page.exitCode = exitCode;
+    page.waitingForKey = false;
+    page.storeFiles().then(function () {
+      const why = exitCode === 0 ? "" : " s kodem " + exitCode;
+      say("Program skoncil" + why + ". Dokumenty zustavaji ulozeny v prohlizeci.");
+      const again = element("restart");
+      again.hidden = false;
+      again.focus();
+    });
+  };
+
+  // --- Start --------------------------------------------------------------------
+
+  page.start = function () {
+    canvas = element("screen");
+    canvas.width = width;
+    canvas.height = height;
+    context = canvas.getContext("2d");
+    image = context.createImageData(width, height);
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, width, height);
+    fitCanvas();
+    window.addEventListener("resize", fitCanvas);
+    document.addEventListener("fullscreenchange", fitCanvas);
+    window.addEventListener("keydown", onKeyDown);
+    element("upload").addEventListener("change", function (event) {
+      const files = Array.from(event.target.files);
+      event.target.value = "";
+      files.reduce((done, file) => done.then(() => upload(file)), Promise.resolve()).then(function () {
+        canvas.focus();
+      });
+    });
+    element("download").addEventListener("click", function () {
+      download();
+      canvas.focus();
+    });
+    element("restart").addEventListener("click", function () {
+      location.reload();
+    });
+    // Keep the folder in IndexedDB for the next visit, even if the tab is closed
+    // between two key waits.
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState === "hidden") page.storeFiles();
+    });
+    canvas.focus();
+  };
+
+  return page;
+})();
+
+Module["preRun"] = (Module["preRun"] || []).concat(function () {
+  tovraPage.start();
+  FS.mkdir("/tovra");
+  FS.mount(IDBFS, {}, "/tovra");
+  addRunDependency("tovra-folder");
+  FS.syncfs(true, function (error) {
+    if (error) document.getElementById("status").textContent = "Uloziste prohlizece nelze cist: " + error;
+    removeRunDependency("tovra-folder");
+  });
+  // The packed files exist once the runtime is up, just before main.
+  addOnPreMain(tovraPage.installFiles);
+});
