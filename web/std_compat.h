@@ -2,8 +2,8 @@
 // Included first in every file of the browser build: the C++20 library parts that the
 // standard library of Debian's emscripten (3.1.6) still lacks.
 
-#include <version>
 #include <charconv>
+#include <version>
 
 #if !defined(__cpp_lib_bit_cast)
 #include <cstring>
@@ -11,8 +11,8 @@
 
 namespace std {
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 }  // namespace std

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string twoPart(char scan) { return std::string{'\0', scan}; }
+std::string twoPart(char scan) {
+    return std::string{'\0', scan};
+}
 
 struct NamedKey {
     std::string_view code;
@@ -50,16 +52,20 @@ bool isOneCharacter(std::string_view key) {
     if (key.empty()) return false;
     const auto lead = static_cast<unsigned char>(key[0]);
     std::size_t length = 1;
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
     return key.size() == length;
 }
 
 }  // namespace
 
 bool isBrowserFullScreenToggle(const BrowserKey& key) {
-    return key.alt && !key.control && !key.meta && (key.code == "Enter" || key.code == "NumpadEnter");
+    return key.alt && !key.control && !key.meta &&
+           (key.code == "Enter" || key.code == "NumpadEnter");
 }
 
 std::string codesForBrowserKey(const BrowserKey& key) {

@@ -8,7 +8,8 @@ void drawTextScreen(const ConsoleModel& console, bool blinkOn, TextScreenPixels&
     pixels.fill(0);
     for (int row = 0; row < consoleRows; ++row) {
         for (int column = 0; column < consoleColumns; ++column) {
-            const ConsoleCell& cell = console.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const ConsoleCell& cell =
+                console.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const bool shown = (cell.colour & Blink) == 0 || blinkOn;
             const Glyph& glyph = fontGlyphs[static_cast<unsigned char>(cell.character)];
             const auto foreground = static_cast<std::uint8_t>(cell.colour & 15);
@@ -16,7 +17,8 @@ void drawTextScreen(const ConsoleModel& console, bool blinkOn, TextScreenPixels&
             for (int y = 0; y < textCellHeight; ++y) {
                 const unsigned bits = shown ? glyph[static_cast<std::size_t>(y / 2)] : 0u;
                 const int top = textScreenTop + row * textCellHeight + y;
-                std::uint8_t* line = pixels.data() + static_cast<std::ptrdiff_t>(top) * screenWidth +
+                std::uint8_t* line = pixels.data() +
+                                     static_cast<std::ptrdiff_t>(top) * screenWidth +
                                      column * textCellWidth;
                 for (int x = 0; x < textCellWidth; ++x)
                     line[x] = (bits & (0x80u >> x)) != 0 ? foreground : background;

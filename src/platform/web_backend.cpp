@@ -3,6 +3,7 @@
 #include "platform/web_backend.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -53,26 +54,33 @@ void putColour(std::size_t at, const Rgb& c) {
 void showGraphics(const Surface& surface) {
     for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
         const int index = surface.pixels[i] & 15;
-        putColour(i * 4, vgaPalette[static_cast<std::size_t>(index == 0 ? (surface.background & 15) : index)]);
+        putColour(
+            i * 4,
+            vgaPalette[static_cast<std::size_t>(index == 0 ? (surface.background & 15) : index)]);
     }
     pageShowFrame(frame.data());
 }
 
 void showTextScreen(bool blinkOn) {
     drawTextScreen(consoleModel(), blinkOn, textPixels);
-    for (std::size_t i = 0; i < textPixels.size(); ++i) putColour(i * 4, vgaPalette[textPixels[i] & 15u]);
+    for (std::size_t i = 0; i < textPixels.size(); ++i)
+        putColour(i * 4, vgaPalette[textPixels[i] & 15u]);
     pageShowFrame(frame.data());
 }
 
-bool blinkPhase() { return static_cast<long long>(pageNow() / blinkHalfPeriod) % 2 == 0; }
+bool blinkPhase() {
+    return static_cast<long long>(pageNow() / blinkHalfPeriod) % 2 == 0;
+}
 
 void present(const Surface& surface) {
-    if (screenOpen) showGraphics(surface);
-    else showTextScreen(blinkPhase());
+    if (screenOpen)
+        showGraphics(surface);
+    else
+        showTextScreen(blinkPhase());
 }
 
 class WebBackend : public Backend {
-public:
+  public:
     bool openScreen(const std::string& title) override {
         pageOpenScreen(title.c_str());
         screenOpen = true;
@@ -109,7 +117,12 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Backend> makeWebBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> makeWebBackend() {
+    // Emscripten starts with the file mode mask 0777, which would make every new
+    // document unreadable; the usual mask of a desktop applies instead.
+    umask(022);
+    return std::make_unique<WebBackend>();
+}
 
 void reportWebProgramEnd(int exitCode) {
     // The last screen stays as the program left it; a text screen without its blink.
@@ -120,7 +133,9 @@ void reportWebProgramEnd(int exitCode) {
 // What the page calls.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* tovra_key_text() { return keyText.data(); }
+EMSCRIPTEN_KEEPALIVE char* tovra_key_text() {
+    return keyText.data();
+}
 
 // One key-down: 0 when it is not the program's (the page leaves it to the browser), 1
 // when it gave codes, 2 for the full-screen toggle.
@@ -129,7 +144,8 @@ EMSCRIPTEN_KEEPALIVE int tovra_key(int alt, int control, int meta) {
     const std::string text(keyText.data());
     const auto split = text.find('\n');
     if (split == std::string::npos) return 0;
-    const BrowserKey key{text.substr(0, split), text.substr(split + 1), alt != 0, control != 0, meta != 0};
+    const BrowserKey key{text.substr(0, split), text.substr(split + 1), alt != 0, control != 0,
+                         meta != 0};
     if (isBrowserFullScreenToggle(key)) return 2;
     const std::string codes = codesForBrowserKey(key);
     for (const char c : codes) pendingCodes.push_back(static_cast<unsigned char>(c));
@@ -140,7 +156,8 @@ EMSCRIPTEN_KEEPALIVE int tovra_key(int alt, int control, int meta) {
 EMSCRIPTEN_KEEPALIVE const char* tovra_console_row(int row) {
     static std::string utf8;
     utf8.clear();
-    for (const char c : consoleModel().rowText(row)) appendUtf8(utf8, cp437ToUnicode(static_cast<unsigned char>(c)));
+    for (const char c : consoleModel().rowText(row))
+        appendUtf8(utf8, cp437ToUnicode(static_cast<unsigned char>(c)));
     return utf8.c_str();
 }
 

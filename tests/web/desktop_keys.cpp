@@ -30,7 +30,8 @@ bool readKeys(const char* path, std::string& keys) {
             keys += codesForTextInput(line.substr(2));
         } else if (line.rfind("k", 0) == 0) {
             std::istringstream codes(line.substr(1));
-            for (unsigned code = 0; codes >> std::hex >> code;) keys.push_back(static_cast<char>(code));
+            for (unsigned code = 0; codes >> std::hex >> code;)
+                keys.push_back(static_cast<char>(code));
         } else if (!line.empty()) {
             return false;
         }
@@ -47,10 +48,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const ScriptedRun run = runScripted(keys);
-    std::cout << "exit " << (run.scriptEnded ? std::string("none") : std::to_string(run.exitCode)) << '\n';
+    std::cout << "exit " << (run.scriptEnded ? std::string("none") : std::to_string(run.exitCode))
+              << '\n';
     for (int row = 1; row <= consoleRows; ++row) {
         std::string utf8;
-        for (const char c : run.console.rowText(row)) appendUtf8(utf8, cp437ToUnicode(static_cast<unsigned char>(c)));
+        for (const char c : run.console.rowText(row))
+            appendUtf8(utf8, cp437ToUnicode(static_cast<unsigned char>(c)));
         std::cout << utf8 << '\n';
     }
     if (argc == 3) {
