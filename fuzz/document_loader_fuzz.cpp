@@ -12,13 +12,13 @@
 #include <iterator>
 #include <string>
 
+#include "core/document_state.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/text_file.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "entry/scratch_file.h"
 
+#include "core/program_files.h"
 #include "entry/table_editor.h"
-#include "shell/program_files.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ void checked() {
 
 }  // namespace
 
-void bindScratchFile() {
-    assignFile(documentFile, scratchFileName);
-}
+void bindScratchFile() { assignFile(documentFile, scratchFileName); }
 
 void createScratchFile() {
     rewriteFileExclusive(documentFile);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/menu_state.h"
 #include "entry/entry_panel.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document_state.h"
 #include "plot/map_to_screen.h"
-#include "shell/document_state.h"
 
 // The state of the curve being drawn.
 struct CurveSweep {

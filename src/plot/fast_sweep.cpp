@@ -9,7 +9,9 @@ namespace {
 
 // The formula curves' X interval as the reference sweep holds it.
 constexpr std::int32_t maxIntervalX = 100000;
-long double heldInterval(std::int32_t bound) { return std::clamp(bound, -maxIntervalX, maxIntervalX); }
+long double heldInterval(std::int32_t bound) {
+    return std::clamp(bound, -maxIntervalX, maxIntervalX);
+}
 
 // One run: the columns move one way only, so the samples in columns near the screen
 // are one stretch between two far ones.

@@ -11,13 +11,13 @@
 #include <functional>
 #include <string>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "files/document_commands.h"
-#include "menu/menu_state.h"
 #include "platform/script_backend.h"
 #include "reliability/document_roundtrip.h"
-#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
-#include "shell/document_state.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -28,7 +28,7 @@ using namespace scriptKey;
 std::function<void()> betweenPasses;
 
 class OpenFaultTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         writeBytes("abc.tov", fileBytes(exampleDocument("krivky.tov")));
         afterDocumentCheck = [] { betweenPasses(); };
@@ -69,9 +69,8 @@ TEST_F(OpenFaultTest, PipeInItsPlaceEndsWithoutWaiting) {
 }
 
 TEST_F(OpenFaultTest, OtherGoodLinesAreWhatIsLoaded) {
-    const ScriptedRun run = openWith([] {
-        writeBytes("abc.tov", fileBytes(exampleDocument("mereni.tov")));
-    });
+    const ScriptedRun run =
+        openWith([] { writeBytes("abc.tov", fileBytes(exampleDocument("mereni.tov"))); });
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, MenuPage::DocumentPage);
     EXPECT_EQ(document.chartTitle.str(), "Mereni teploty");

@@ -1,0 +1,3 @@
+#include "core/program_files.h"
+
+TextFile documentFile;
