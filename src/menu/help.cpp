@@ -1,12 +1,16 @@
 #include "menu/help.h"
 
+#include "core/menu_state.h"
 #include "menu/help_line.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/run_state.h"
 #include "platform/text_file.h"
 
 std::string helpFileName;
+namespace {
+const RunStateEntry helpFileNameEntry([] { helpFileName.clear(); });
+}  // namespace
 
 namespace {
 
@@ -96,7 +100,8 @@ void showWindow(TextFile& file, const std::string& firstLine) {
 }  // namespace
 
 std::string helpRecordKey() {
-    return "[" + std::to_string(static_cast<int>(menu.page)) + "," + std::to_string(menu.selected) + "]";
+    return "[" + std::to_string(static_cast<int>(menu.page)) + "," + std::to_string(menu.selected) +
+           "]";
 }
 
 void serveHelpKey() {

@@ -6,9 +6,7 @@
 
 namespace {
 
-std::string twoPart(char scan) {
-    return std::string{'\0', scan};
-}
+std::string twoPart(char scan) { return std::string{'\0', scan}; }
 
 struct NamedKey {
     std::string_view code;

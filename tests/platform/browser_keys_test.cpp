@@ -11,18 +11,14 @@
 
 namespace {
 
-std::string two(char scan) {
-    return std::string{'\0', scan};
-}
+std::string two(char scan) { return std::string{'\0', scan}; }
 
 struct BrowserCase {
     BrowserKey key;
     std::string codes;
 };
 
-BrowserKey plain(const char* code, const char* key) {
-    return BrowserKey{code, key};
-}
+BrowserKey plain(const char* code, const char* key) { return BrowserKey{code, key}; }
 
 TEST(BrowserKeysTest, KeysGiveTheCodesOfTheWindow) {
     BrowserKey ctrlC = plain("KeyC", "c");

@@ -16,7 +16,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "platform/text_screen.h"
 #include "support/scripted_run.h"
 

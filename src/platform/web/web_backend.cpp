@@ -1,6 +1,6 @@
 // The browser page's back end. Only this file knows Emscripten; the page's side of each
 // call is in web/tovra_page.js.
-#include "platform/web_backend.h"
+#include "platform/web/web_backend.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -68,9 +68,7 @@ void showTextScreen(bool blinkOn) {
     pageShowFrame(frame.data());
 }
 
-bool blinkPhase() {
-    return static_cast<long long>(pageNow() / blinkHalfPeriod) % 2 == 0;
-}
+bool blinkPhase() { return static_cast<long long>(pageNow() / blinkHalfPeriod) % 2 == 0; }
 
 void present(const Surface& surface) {
     if (screenOpen)
@@ -133,9 +131,7 @@ void reportWebProgramEnd(int exitCode) {
 // What the page calls.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* tovra_key_text() {
-    return keyText.data();
-}
+EMSCRIPTEN_KEEPALIVE char* tovra_key_text() { return keyText.data(); }
 
 // One key-down: 0 when it is not the program's (the page leaves it to the browser), 1
 // when it gave codes, 2 for the full-screen toggle.

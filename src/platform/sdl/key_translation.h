@@ -21,7 +21,7 @@ struct KeyDown {
 // The codes one key-down event gives (empty when the key is left to text input or
 // means nothing to the program): e.g. "\r" for Enter, "\0H" for Up.
 std::string codesForKeyDown(const KeyDown& key);
-// The codes a text-input event give are codesForTextInput's (platform/cp437.h).
+// The codes a text-input event gives are codesForTextInput's (platform/cp437.h).
 
 // Alt+Enter switches between the window and full screen; it gives no codes.
 bool isFullScreenToggle(const KeyDown& key);
