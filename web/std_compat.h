@@ -23,6 +23,7 @@ requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace std {
@@ -35,8 +36,9 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
     const float parsed = strtof(text.c_str(), &end);
     const char* stop = first + (end - text.c_str());
     if (stop == first) return {first, errc::invalid_argument};
-    const bool nonZeroDigit = text.find_first_of("123456789") < static_cast<size_t>(stop - first) &&
-                              text.find_first_of("eE") > text.find_first_of("123456789");
+    const string_view taken(first, static_cast<size_t>(stop - first));
+    const bool nonZeroDigit =
+        taken.substr(0, taken.find_first_of("eE")).find_first_of("123456789") != string_view::npos;
     if (isinf(parsed) || (parsed == 0.0f && nonZeroDigit)) return {stop, errc::result_out_of_range};
     value = parsed;
     return {stop, errc{}};

@@ -276,6 +276,10 @@ var tovraPage = (function () {
   return page;
 })();
 
+Module["onAbort"] = function (what) {
+  document.getElementById("status").textContent = "tovra se zastavil: " + what;
+};
+
 Module["preRun"] = (Module["preRun"] || []).concat(function () {
   tovraPage.start();
   FS.mkdir("/tovra");

@@ -226,6 +226,17 @@ test("the saved document is still there after a reload and opens", async () => {
   await assertCanvasShows(renderPng(join(scratch, "WEB1.tov"), "web1.png"));
 });
 
+test("the sample documents open and draw as tovra-render draws them", async () => {
+  await openPage();
+  await press(["Enter"]);
+  for (const name of ["mereni", "krivky"]) {
+    await press(["ArrowRight", "Enter", { text: name }, "Enter", ...times(5, "ArrowRight"), "Enter"]);
+    await assertCanvasShows(renderPng(join(examples, `${name}.tov`), `${name}.png`));
+    // Back to the start page: the chart's key, then "Zpet" on the document page.
+    await press(["Escape", "Home", "Enter"]);
+  }
+});
+
 test("a bad document loaded from the computer shows the report, and the program ends", async () => {
   await openPage();
   const lines = readFileSync(join(examples, "default.tov"), "latin1").split("\r\n");
