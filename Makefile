@@ -45,8 +45,11 @@ web: deps $(BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeCache.txt
 serve: web
 	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
 
-# The page in headless Chromium, against the desktop build's tovra-render and keys.
+# The program's tests in the browser's arithmetic (node), then the page in headless
+# Chromium against the desktop build's tovra-render and keys.
 test-web: build web
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target web_tests -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 	tests/web/run $(abspath $(BUILD)) $(abspath $(WEB_BUILD))
 
 bench: deps

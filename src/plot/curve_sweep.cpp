@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/number_text.h"
@@ -185,10 +184,4 @@ void drawCurvesReference() {
 
 void setCurveLoop(CurveLoop loop) { installedLoop = loop; }
 
-// The fast loop is proven equal to the reference with the x87's 80-bit long double; with a
-// wider one (the browser build's) it draws a few pixels otherwise, so there the
-// reference draws.
-void drawCurves() {
-    constexpr bool fastSweepProven = std::numeric_limits<long double>::digits == 64;
-    (installedLoop ? installedLoop : fastSweepProven ? drawCurvesFast : drawCurvesReference)();
-}
+void drawCurves() { (installedLoop ? installedLoop : drawCurvesFast)(); }

@@ -59,8 +59,7 @@ std::string pointLabelText(long double y, std::int32_t scaleRatio);
 
 using CurveLoop = void (*)();
 // Installs the curve loop that drawCurves runs; nullptr restores the default, the fast
-// loop drawCurvesFast (plot/fast_sweep.h), which draws the same as the reference (where
-// long double is not the x87's 80-bit real, the reference itself).
+// loop drawCurvesFast (plot/fast_sweep.h), which draws the same as the reference.
 void setCurveLoop(CurveLoop loop);
 // Draws the curves 1 to curveCount with the installed curve loop.
 void drawCurves();

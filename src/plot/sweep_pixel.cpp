@@ -1,17 +1,30 @@
 #include "plot/sweep_pixel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/document_state.h"
+
+namespace {
+
+// 1.5 * 2^(p - 1) for a significand of p bits: 1.5 * 2^63 for the x87's 80-bit real,
+// 1.5 * 2^112 for the IEEE quad of the browser build.
+constexpr long double roundingShift() {
+    long double shift = 1.5L;
+    for (int i = 1; i < std::numeric_limits<long double>::digits; ++i) shift *= 2;
+    return shift;
+}
+
+}  // namespace
 
 Coord sweepRoundPixel(long double position) {
     const long double limit = static_cast<long double>(farCoordinate);
     if (std::isnan(position)) return farCoordinate;
     if (position > limit) return farCoordinate;
     if (position < -limit) return -farCoordinate;
-    // |position| <= 2^40: the sum lies in [2^63, 2^64), where the 64-bit significand
+    // |position| <= 2^40: the sum lies in [2^(p-1), 2^p), where a p-bit significand
     // holds only whole numbers, so the addition rounds to one, ties to even.
-    constexpr long double shift = 0x1.8p63L;
+    constexpr long double shift = roundingShift();
     const long double whole = (position + shift) - shift;
     return static_cast<Coord>(whole);
 }
