@@ -31,6 +31,8 @@ var tovraPage = (function () {
   let image = null;
   let wakeUp = null;
   let graphicsOpened = false;
+  // Keys reach the program only once it runs.
+  let running = false;
 
   function element(id) {
     return document.getElementById(id);
@@ -91,7 +93,7 @@ var tovraPage = (function () {
   }
 
   function onKeyDown(event) {
-    if (page.exitCode !== null || isControl(event.target)) return;
+    if (!running || page.exitCode !== null || isControl(event.target)) return;
     const text = event.code + "\n" + event.key;
     stringToUTF8(text, _tovra_key_text(), 128);
     const taken = _tovra_key(event.altKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.metaKey ? 1 : 0);
@@ -221,6 +223,7 @@ var tovraPage = (function () {
       if (name === "tovra.hlp" || !present) FS.writeFile(target, FS.readFile(packed + "/" + name));
     }
     FS.chdir(folder);
+    running = true;
   };
 
   // --- The end ------------------------------------------------------------------

@@ -19,6 +19,8 @@ const webBuild = process.env.TOVRA_WEB_BUILD;
 const chromium = process.env.CHROMIUM;
 assert.ok(desktopBuild && webBuild && chromium, "run through tests/web/run");
 
+// No step waits long; a hang fails its test instead of holding the run.
+const timeout = 180000;
 const scratch = mkdtempSync(join(tmpdir(), "tovra-web-"));
 let server;
 let browser;
@@ -196,7 +198,7 @@ const saveTitled = [
   "Escape",
 ];
 
-test("the title screen, then the default chart as tovra-render draws it", async () => {
+test("the title screen, then the default chart as tovra-render draws it", { timeout }, async () => {
   await openPage();
   const titleAt = await page.evaluate(() => tovraPage.titleShownAt);
   await press(toChart);
@@ -206,7 +208,7 @@ test("the title screen, then the default chart as tovra-render draws it", async 
   await assertCanvasShows(renderPng(join(examples, "default.tov"), "default.png"));
 });
 
-test('a title with "č" is saved as the desktop program saves it', async () => {
+test('a title with "č" is saved as the desktop program saves it', { timeout }, async () => {
   await press(saveTitled);
   await page.evaluate(() => tovraPage.whenStored());
   const saved = Buffer.from(await page.evaluate(() => Array.from(tovraPage.readDocument("WEB1.tov"))));
@@ -219,14 +221,14 @@ test('a title with "č" is saved as the desktop program saves it', async () => {
   writeFileSync(join(scratch, "WEB1.tov"), expected);
 });
 
-test("the saved document is still there after a reload and opens", async () => {
+test("the saved document is still there after a reload and opens", { timeout }, async () => {
   await openPage();
   assert.ok((await page.evaluate(() => tovraPage.documentNames())).includes("WEB1.tov"));
   await press(["Enter", "ArrowRight", "Enter", { text: "WEB1" }, "Enter", ...times(5, "ArrowRight"), "Enter"]);
   await assertCanvasShows(renderPng(join(scratch, "WEB1.tov"), "web1.png"));
 });
 
-test("the sample documents open and draw as tovra-render draws them", async () => {
+test("the sample documents open and draw as tovra-render draws them", { timeout }, async () => {
   await openPage();
   await press(["Enter"]);
   for (const name of ["mereni", "krivky"]) {
@@ -237,7 +239,7 @@ test("the sample documents open and draw as tovra-render draws them", async () =
   }
 });
 
-test("a bad document loaded from the computer shows the report, and the program ends", async () => {
+test("a bad document loaded from the computer shows the report, and the program ends", { timeout }, async () => {
   await openPage();
   const lines = readFileSync(join(examples, "default.tov"), "latin1").split("\r\n");
   lines[0] = "modra";
@@ -261,7 +263,7 @@ test("a bad document loaded from the computer shows the report, and the program 
   assert.match(await page.$eval("#status", (e) => e.textContent), /Program skoncil s kodem 2/);
 });
 
-test('after "Konec" the page says the program ended and starts it again', async () => {
+test('after "Konec" the page says the program ended and starts it again', { timeout }, async () => {
   await openPage();
   await press(["Enter", ...times(2, "ArrowRight"), "Enter"]);
   assert.equal(await page.evaluate(() => tovraPage.exitCode), 0);
