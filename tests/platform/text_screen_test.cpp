@@ -105,7 +105,7 @@ TEST(TextBlinkTest, PhasesFollowSeventyFramesASecond) {
     const std::vector<PhaseCase> cases = {
         {0, true, true, 115},   {114, true, true, 1},    {115, true, false, 114},
         {228, true, false, 1},  {229, false, true, 114}, {343, false, false, 115},
-        {458, true, true, 114}, {1000, true, false, 29}, {1029, true, true, 86},
+        {458, true, true, 114}, {1000, true, true, 29},  {1029, true, false, 114},
     };
     for (const auto& c : cases) {
         const TextBlink blink = textBlinkAt(c.ms);
