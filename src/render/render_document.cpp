@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/halt.h"
 #include "platform/png/png_writer.h"
+#include "platform/run_state.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
 #include "plot/formula_check.h"
@@ -77,8 +78,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath, 
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
     if (graphresult() != grOk) return failure("cannot start the headless screen");
-    document = {};
-    menu = {};
+    resetRunState();
     resetDocument();
     try {
         if (const int error = openForChart(documentPath); error != 0)
