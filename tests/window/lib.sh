@@ -19,6 +19,10 @@ trap window_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK_DIR/app.err" ]; then
+        echo "the program's error output:" >&2
+        cat "$WORK_DIR/app.err" >&2
+    fi
     exit 1
 }
 
