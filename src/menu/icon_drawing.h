@@ -48,6 +48,12 @@ Coord roundToEven(long double value);
 // outside 1..10, so that no curve outside the array is ever addressed.
 const CurveSettings& shownCurve();
 
+// The pictures several pages share: "Zpet" (slot 0 of pages 1 to 5), the "Standard"
+// reset icon, and the "G" on the curve-page icons whose setting holds for all curves.
+void drawBackIcon(std::int16_t x, std::int16_t y);
+void drawStandardIcon(std::int16_t x, std::int16_t y);
+void drawGlobalMark(std::int16_t x, std::int16_t y);
+
 // The state every picture leaves behind: text size 1, horizontal, centred both ways,
 // solid lines of thickness 1.
 void finishIconPicture();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "menu/icon_drawing.h"
-#include "menu/icon_pictures.h"
 
 void iconText(Coord x, Coord y, std::string_view text, int colour, int size) {
     settextstyle(0, HORIZ_DIR, size);

@@ -5,6 +5,7 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "core/setting_cycles.h"
 #include "entry/number_adjusters.h"
 #include "entry/text_field_editor.h"
 #include "menu/curve_page.h"
@@ -31,8 +32,6 @@ std::uint16_t tickBound(std::uint16_t spacing) {
     const long double half = std::nearbyint(static_cast<long double>(spacing) / 2.0L);
     return static_cast<std::uint16_t>(half);  // 0..32768
 }
-
-void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
 
 // Every key reaches the adjuster of the highlighted slot, navigation keys included.
 void adjustHighlighted(unsigned char key) {
@@ -78,22 +77,13 @@ void actOnEnter() {
 
 void runLayoutPage() {
     if (!enteredOnSlot(openingSlot)) return;
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     for (;;) {
         runCurvePage();
         serveHelpKey();
-        menu.iconCount = layoutIconCount;
-        menu.page = MenuPage::LayoutPage;
-        menu.paintIndex = 0;
-        runMenu();
+        runPageMenu(MenuPage::LayoutPage, layoutIconCount);
         adjustHighlighted(menu.lastKey);
-        if (UpCase(menu.lastKey) == keyEnter) {
-            if (menu.selected == 0) {
-                blankScreen();
-                return;
-            }
-            actOnEnter();
-        }
+        if (leftThroughBack()) return;
+        if (UpCase(menu.lastKey) == keyEnter) actOnEnter();
     }
 }
