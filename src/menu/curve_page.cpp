@@ -54,19 +54,19 @@ void actOnEnter(CurveSettings& curve) {
     switch (menu.selected) {
         case 1: toggle(document.plotAsPoints); break;
         case 2: toggle(curve.startAtOrigin); break;
-        case 3: curve.markerKind = cycledWithin(curve.markerKind, 0, 2); break;
+        case 3: curve.markerKind = cycledAt(curve.markerKind, 3, 0); break;
         case 5: toggle(curve.fillMarker); break;
-        case 6: curve.lineStyle = cycledWithin(curve.lineStyle, 0, 3); break;
+        case 6: curve.lineStyle = cycledAt(curve.lineStyle, 4, 0); break;
         case 7: toggle(curve.thickLine); break;
         case 9: toggle(document.curvesAfterAxes); break;
-        case 14: curve.lineColour = cycledWithin(curve.lineColour, 1, 15); break;
+        case 14: curve.lineColour = cycledAt(curve.lineColour, 16, 1); break;
         case 15:
             // Each curve gets its defaults back; of its table only the point with the
             // curve's own number is cleared, the other measured points stay.
             for (int i = 1; i <= maxCurves; ++i) resetCurveDefaults(i, i);
             break;
         case 16: nextCurrentCurve(); break;
-        case 17: document.curveCount = cycledWithin(document.curveCount, 1, maxCurves); break;
+        case 17: document.curveCount = cycledAt(document.curveCount, maxCurves + 1, 1); break;
         case 19:
             freeTextInput = false;
             editTextField(curve.formula);
