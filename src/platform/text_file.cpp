@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/io_result.h"
@@ -27,7 +29,7 @@ bool finishWriting(TextFile& file, bool syncToDisk);
 // and a failure reported; an unfinished safe rewrite is abandoned, so its target stays
 // as it was.
 void dropOpenStream(TextFile& file) {
-    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty())
+    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty() && !writesInPlace(file))
         finishWriting(file, false);
     file.stream.reset();
     if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
@@ -61,13 +63,106 @@ std::string baseNameOf(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// The permissions a newly created file would get, or those of the file it replaces.
-mode_t replacementMode(const std::string& target) {
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+// The permissions of a new file: what creating it with 0666 would give.
+mode_t newFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// The file a name stands for: symbolic links followed to the entry they end at, which
+// may not exist yet (a dangling link names the file to create). Empty for a loop.
+std::string followLinks(std::string path) {
+    constexpr int maxHops = 40;
+    for (int hop = 0; hop < maxHops; ++hop) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string link(4096, '\0');
+        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return {};
+        link.resize(static_cast<std::size_t>(length));
+        path = link.front() == '/' ? link : directoryOf(path) + link;
+    }
+    return {};
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Room for the part of the new content beyond the old end, taken before any old byte
+// is overwritten, so that a full disk refuses the rewrite while the old file is whole.
+bool reserveRoom(int fd, off_t oldSize, off_t newSize) {
+    if (newSize <= oldSize) return true;
+    if (fallocate(fd, 0, oldSize, newSize - oldSize) == 0) return true;
+    if (errno == EOPNOTSUPP) {
+        // A file system that cannot reserve: the free space is the best one can know.
+        struct statvfs space {};
+        return fstatvfs(fd, &space) == 0 &&
+               static_cast<unsigned long long>(space.f_bavail) * space.f_frsize >
+                   static_cast<unsigned long long>(newSize - oldSize) + space.f_frsize;
+    }
+    // A reservation that failed half way may have made the file longer; the old bytes
+    // themselves are all still there.
+    [[maybe_unused]] const int restored = ftruncate(fd, oldSize);
+    return false;
+}
+
+// Puts the gathered lines into the target in place of its old content.
+bool replaceContent(TextFileStream& stream) {
+    struct stat info {};
+    if (fstat(stream.inPlaceTarget, &info) != 0) return false;
+    const auto newSize = static_cast<off_t>(stream.bufferSize);
+    if (!reserveRoom(stream.inPlaceTarget, info.st_size, newSize)) return false;
+    return writeAll(stream.inPlaceTarget, stream.buffer, stream.bufferSize) &&
+           ftruncate(stream.inPlaceTarget, newSize) == 0 && fsync(stream.inPlaceTarget) == 0;
+}
+
+// Ends a rewrite in place; false (with the failure recorded) when the old content stays.
+bool finishInPlace(TextFile& file) {
+    TextFileStream& stream = *file.stream;
+    bool ok = !file.writeFailed && std::fflush(stream.file) == 0;
+    if (ok) ok = replaceContent(stream);
+    file.stream.reset();
+    if (!ok) recordIoFailure(dosError::writeFault);
+    return ok;
+}
+
+// A user may not give a file away but may keep its group; root keeps both.
+bool keepOwnerAndGroup(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return true;
+    return fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// Rewrites the target, an existing ordinary file, where it is: its entry, its links,
+// owner and mode stay. The lines are kept in memory until the close.
+void rewriteInPlace(TextFile& file, const std::string& target) {
+    const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        recordIoFailure(dosErrorForEntry(errno, file.name));
+        return;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        recordIoFailure(dosError::accessDenied);
+        return;
+    }
+    std::unique_ptr<TextFileStream, TextFileStreamCloser> stream(new TextFileStream);
+    stream->inPlaceTarget = fd;
+    stream->file = open_memstream(&stream->buffer, &stream->bufferSize);
+    if (stream->file == nullptr) {
+        recordIoFailure(dosError::writeFault);
+        return;  // the stream's release closes the target
+    }
+    file.stream = std::move(stream);
+    file.mode = TextFile::Mode::Writing;
 }
 
 // Makes the rename durable; a failure here is not worth failing the save for, the data
@@ -96,6 +191,8 @@ bool finishWriting(TextFile& file, bool syncToDisk) {
 
 void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
     if (stream->file != nullptr) std::fclose(stream->file);
+    std::free(stream->buffer);
+    if (stream->inPlaceTarget >= 0) close(stream->inPlaceTarget);
     delete stream;
 }
 
@@ -144,26 +241,49 @@ void rewriteFile(TextFile& file) {
 
 void rewriteFileSafely(TextFile& file) {
     dropOpenStream(file);
-    // A target that could not be rewritten in place is refused here too, rather than
-    // silently replaced by the rename.
-    if (access(file.name.c_str(), F_OK) == 0 && access(file.name.c_str(), W_OK) != 0) {
-        recordIoFailure(dosErrorForEntry(errno, file.name));
+    // A link stays a link: the file it points to is the one rewritten, in its own folder.
+    const std::string target = followLinks(file.name);
+    if (target.empty()) {
+        recordIoFailure(dosError::pathNotFound);
         return;
     }
-    // Only an ordinary file is replaced; renaming over a device or a pipe would remove it.
     struct stat existing {};
-    if (stat(file.name.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    // Only an ordinary file is replaced; renaming over a device or a pipe would remove it.
+    if (exists && !S_ISREG(existing.st_mode)) {
         recordIoFailure(dosError::accessDenied);
         return;
     }
-    std::string pattern = directoryOf(file.name) + "." + baseNameOf(file.name) + ".XXXXXX";
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
+    // A target that could not be rewritten in place is refused here too, rather than
+    // silently replaced by the rename.
+    if (exists && access(target.c_str(), W_OK) != 0) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
     }
-    fchmod(fd, replacementMode(file.name));
-    file.replacingTarget = file.name;
+    // A file with several names is one document under each of them: renaming would
+    // give only this name the new lines, so it is rewritten where it is.
+    if (exists && existing.st_nlink > 1) {
+        rewriteInPlace(file, target);
+        return;
+    }
+    std::string pattern = directoryOf(target) + "." + baseNameOf(target) + ".XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        // A folder that lets the user write the file but not add entries to it.
+        if (exists && (err == EACCES || err == EPERM)) {
+            rewriteInPlace(file, target);
+            return;
+        }
+        recordIoFailure(dosErrorForEntry(err, file.name));
+        return;
+    }
+    // The replacement keeps the owner, the group and the mode of the file it replaces,
+    // as far as this process may give them; the owner first, as changing it may clear
+    // the set-id bits.
+    if (exists) keepOwnerAndGroup(fd, existing);
+    fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode());
+    file.replacingTarget = target;
     file.temporaryName = pattern;
     openForWriting(file, fd);
 }
@@ -192,6 +312,8 @@ void closeFile(TextFile& file) {
     }
     if (file.mode == TextFile::Mode::Reading) {
         file.stream.reset();
+    } else if (writesInPlace(file)) {
+        finishInPlace(file);
     } else {
         const bool replacing = !file.temporaryName.empty();
         const bool written = finishWriting(file, replacing);

@@ -7,7 +7,16 @@
 
 struct TextFileStream {
     std::FILE* file = nullptr;
+    // A rewrite in place gathers its lines in memory (file is then a memory stream over
+    // buffer) and puts them into the open target inPlaceTarget only when it is closed.
+    int inPlaceTarget = -1;
+    char* buffer = nullptr;
+    std::size_t bufferSize = 0;
 };
+
+inline bool writesInPlace(const TextFile& file) {
+    return file.stream && file.stream->inPlaceTarget >= 0;
+}
 
 // The open stream of the handle, or nullptr when it has none.
 inline std::FILE* streamOf(const TextFile& file) {
