@@ -90,3 +90,6 @@ int ioResult();
 
 // The current directory as text, for messages only.
 std::string currentDirectory();
+// The user's home directory ($HOME, else the user database), for messages only; empty
+// when unknown.
+std::string homeDirectory();

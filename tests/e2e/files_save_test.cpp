@@ -80,12 +80,9 @@ TEST(FilesSave, FullDiskKeepsTheOldFileAndTheProgramGoesOn) {
             if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler")
                 return "left behind: " + entry.path().filename().string();
         if (run.snapshots.size() <= keys.size()) return "no screen after the answer";
-        // The failure message is drawn over the question: its own pixels must be there.
-        const Surface& shown = run.snapshots[keys.size()];
-        const Surface alone = messageAlone(12, message("abc.tov", " nelze vytvorit!"));
-        for (int y = 58; y <= 82; ++y)
-            for (int x = 0; x < screenWidth; ++x)
-                if (alone.at(x, y) == 12 && shown.at(x, y) != 12) return "no failure message";
+        // The question is wiped first: the failure message stands alone on its line.
+        if (!showsMessage(run.snapshots[keys.size()], 12, message("abc.tov", " nelze vytvorit!")))
+            return "no failure message alone on its line";
         if (menu.page != MenuPage::DocumentPage) return "not back on the document page";
         return "";
     });
