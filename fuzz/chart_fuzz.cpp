@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "platform/console.h"
 #include "platform/halt.h"
+#include "platform/run_state.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
 #include "plot/draw_chart.h"
@@ -18,11 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prepareFuzzProcess();
     // Two keys: one for a formula message, one for the finished chart.
     startHeadlessScreen("xx");
-    resetConsole();
+    resetRunState();
     writeFuzzFile("chart.tov", data, size);
-    document = {};
     resetDocument();
-    documentFile = {};
     assignFile(documentFile, "chart.tov");
     resetFile(documentFile);
     if (ioResult() != 0) std::abort();

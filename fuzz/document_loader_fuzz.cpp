@@ -18,6 +18,7 @@
 #include "fuzz_support.h"
 #include "platform/console.h"
 #include "platform/halt.h"
+#include "platform/run_state.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -80,9 +81,8 @@ std::string writeTo(const char* name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareFuzzProcess();
     startHeadlessScreen("");
-    resetConsole();
+    resetRunState();
     writeFuzzFile("fuzz.tov", data, size);
-    documentFile = {};
     (void)passesCheck("fuzz.tov");
     loadFrom("fuzz.tov");
     checkLoadedDocument();

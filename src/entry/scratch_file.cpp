@@ -2,12 +2,14 @@
 
 #include "core/program_files.h"
 #include "entry/table_editor.h"
+#include "platform/run_state.h"
 
 namespace {
 
 // True between a successful creation and the deletion: only then is the entry under the
 // name known to be the program's own.
 bool scratchFileOwned = false;
+const RunStateEntry scratchFileEntry([] { scratchFileOwned = false; });
 
 void checked() {
     if (ioResult() != 0) fatalDiskError();

@@ -6,8 +6,12 @@
 #include "entry/entry_panel.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/run_state.h"
 
 bool freeTextInput = false;
+namespace {
+const RunStateEntry freeTextInputEntry([] { freeTextInput = false; });
+}  // namespace
 
 namespace {
 

@@ -4,9 +4,13 @@
 #include "menu/help_line.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/run_state.h"
 #include "platform/text_file.h"
 
 std::string helpFileName;
+namespace {
+const RunStateEntry helpFileNameEntry([] { helpFileName.clear(); });
+}  // namespace
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/console_echo.h"
+#include "platform/run_state.h"
 
 namespace {
 
 ConsoleModel model;
+const RunStateEntry consoleEntry([] { resetConsole(); });
 
 ConsoleCell blankCell() {
     ConsoleCell cell;

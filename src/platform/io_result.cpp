@@ -4,11 +4,13 @@
 
 #include <cerrno>
 
+#include "platform/run_state.h"
 #include "platform/text_file.h"
 
 namespace {
 int pending = 0;
-}
+const RunStateEntry pendingEntry([] { pending = 0; });
+}  // namespace
 
 void recordIoFailure(int dosNumber) {
     if (pending == 0) pending = dosNumber;

@@ -5,19 +5,23 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "core/run_observer.h"
+#include "platform/run_state.h"
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
 
 CurveSweep sweep;
-SweepObserver sweepObserver;
 
 namespace {
+
+const RunStateEntry sweepEntry([] { sweep = {}; });
 
 constexpr std::int32_t maxPrecision = 55000;
 constexpr std::int32_t maxIntervalX = 100000;
 
 CurveLoop installedLoop = nullptr;
+const RunStateEntry curveLoopEntry([] { installedLoop = nullptr; });
 
 CurveSettings& currentCurve() { return document.curves[static_cast<std::size_t>(sweep.curve)]; }
 
@@ -112,8 +116,9 @@ void plotMarkedPoint() {
         moveto(p.x, p.y);
         setcolor(curve.lineColour);
     }
-    if (sweepObserver.markedPoint)
-        sweepObserver.markedPoint(sweep.curve, sweep.sweepX, sweep.sweepY, sweep.pixel);
+    if (RunObserver* observer = runObserver())
+        observer->markedPoint(sweep.curve, sweep.sweepX, sweep.sweepY, sweep.pixel.x,
+                              sweep.pixel.y);
 }
 
 void drawCurve(int c) {
@@ -138,7 +143,8 @@ void drawCurve(int c) {
         } else {
             sweep.sweepY = formulaValue(sweep.sweepX);
         }
-        if (sweepObserver.sample) sweepObserver.sample(c, sweep.sweepX, sweep.sweepY);
+        if (RunObserver* observer = runObserver())
+            observer->sweepSample(c, sweep.sweepX, sweep.sweepY);
         if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
             if (sweep.outsideInterval) {
                 plotMarkedPoint();

@@ -32,15 +32,6 @@ struct CurveSweep {
 
 extern CurveSweep sweep;
 
-// Seen by tests and by comparisons between sweeps; both are null normally.
-struct SweepObserver {
-    // Every sample, once its value is known.
-    void (*sample)(int curve, long double x, long double y) = nullptr;
-    // Every marked point, after it was drawn.
-    void (*markedPoint)(int curve, long double x, long double y, ScreenPoint pixel) = nullptr;
-};
-extern SweepObserver sweepObserver;
-
 // The number of curves drawn: curveCount, at most 10.
 int curvesToDraw();
 // The sweep step 1 / precision in extended precision, precision held to 1..55000.

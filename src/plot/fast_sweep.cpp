@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/run_observer.h"
 #include "plot/float48.h"
 #include "plot/sweep_context.h"
 
@@ -105,7 +106,8 @@ void drawCurveFast(int c) {
 void drawCurvesFast() {
     // An observer asks for every sample and every marked point, which only the
     // reference sweep visits one by one.
-    if (sweepObserver.sample != nullptr || sweepObserver.markedPoint != nullptr) {
+    if (const RunObserver* observer = runObserver();
+        observer != nullptr && observer->watchesSweep()) {
         drawCurvesReference();
         return;
     }

@@ -5,12 +5,15 @@
 
 #include "core/document_state.h"
 #include "core/number_text.h"
+#include "platform/run_state.h"
 #include "plot/float48.h"
 #include "plot/map_to_screen.h"
 
 ReadingLine reading;
 
 namespace {
+
+const RunStateEntry readingEntry([] { reading = {}; });
 
 constexpr Coord lastColumn = screenWidth - 1;
 constexpr Coord lastRow = screenHeight - 1;

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/halt.h"
 #include "platform/png/png_writer.h"
+#include "platform/run_state.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
 #include "plot/formula_check.h"
@@ -51,8 +52,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath) 
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
     if (graphresult() != grOk) return failure("cannot start the headless screen");
-    document = {};
-    menu = {};
+    resetRunState();
     resetDocument();
     try {
         if (!openForChart(documentPath)) return failure("cannot read " + documentPath);

@@ -6,13 +6,13 @@
 #include "core/menu_state.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/run_state.h"
 #include "plot/draw_chart.h"
 
 void ChartTest::SetUp() {
     startScreen("x");
-    document = {};
+    resetRunState();
     resetDocument();
-    menu = {};
 }
 
 void ChartTest::TearDown() { setActiveBackend(nullptr); }

@@ -9,6 +9,7 @@
 
 #include "chart_fixture.h"
 #include "core/document_state.h"
+#include "core/run_observer.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -20,8 +21,15 @@ struct Seen {
 std::vector<Seen> samples;
 std::vector<Seen> marked;
 
-void onSample(int, long double x, long double y) { samples.push_back({x, y, {}}); }
-void onMarked(int, long double x, long double y, ScreenPoint p) { marked.push_back({x, y, p}); }
+// Sees every sample and every marked point of the sweep.
+struct SweepWatcher : RunObserver {
+    bool watchesSweep() const override { return true; }
+    void sweepSample(int, long double x, long double y) override { samples.push_back({x, y, {}}); }
+    void markedPoint(int, long double x, long double y, Coord px, Coord py) override {
+        marked.push_back({x, y, {px, py}});
+    }
+};
+SweepWatcher watcher;
 
 class SweepTest : public ChartTest {
   protected:
@@ -29,10 +37,10 @@ class SweepTest : public ChartTest {
         ChartTest::SetUp();
         samples.clear();
         marked.clear();
-        sweepObserver = {onSample, onMarked};
+        setRunObserver(&watcher);
     }
     void TearDown() override {
-        sweepObserver = {};
+        setRunObserver(nullptr);
         ChartTest::TearDown();
     }
     static CurveSettings& curve1() { return document.curves[1]; }

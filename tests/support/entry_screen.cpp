@@ -7,20 +7,18 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/run_state.h"
 
 ScriptedScreen::ScriptedScreen(std::string keys) : backend_(keys), keyCount_(keys.size()) {
     setActiveBackend(&backend_);
     setConsoleEcho(false);
-    resetConsole();
+    resetRunState();
     int driver = VGA;
     int mode = VGAHI;
     initgraph(driver, mode, " ");
     beginPageScreen();
-    document = {};
     resetDocument();
-    menu = {};
     freeTextInput = true;
-    documentFile = {};
 }
 
 ScriptedScreen::~ScriptedScreen() {
