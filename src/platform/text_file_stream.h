@@ -2,6 +2,7 @@
 // What a text-file handle owns while it is open. Private to the platform layer.
 
 #include <cstdio>
+#include <string>
 
 #include "platform/text_file.h"
 
@@ -36,3 +37,9 @@ inline std::FILE* releaseStream(TextFile& file) {
     file.stream.reset();
     return stream;
 }
+
+// Rewrites the target, an existing ordinary file the handle's name stands for, where it
+// is (see rewriteFileSafely); failures are recorded in the I/O result.
+void rewriteInPlace(TextFile& file, const std::string& target);
+// Ends a rewrite in place; false (with the failure recorded) when the old content stays.
+bool finishInPlace(TextFile& file);
