@@ -54,6 +54,28 @@ TEST(FilesSave, OverwriteWithSmallA) {
     EXPECT_TRUE(showsMessage(run.snapshots[keys.size() + 1], 12, question));  // "x" ignored
 }
 
+// A document kept elsewhere and linked into the folder: the link is asked about like
+// the file it points to and stays a link; a dangling link is a new file, made where it
+// points, without the question.
+TEST(FilesSave, LinkedDocumentStaysALink) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a document");
+        ScopedTempDir dir;
+        std::filesystem::create_directories("shared");
+        if (!dangling) writeBytes("shared/real.tov", "old\r\n");
+        std::filesystem::create_symlink("shared/real.tov", "abc.tov");
+        const std::string keys = savePrompt + "abc\r" + (dangling ? "" : "a");
+        const ScriptedRun run = runScripted(keys + " ");
+        ASSERT_TRUE(run.scriptEnded);
+        EXPECT_TRUE(std::filesystem::is_symlink("abc.tov"));
+        EXPECT_EQ(fileBytes("shared/real.tov"), defaultFile());
+        EXPECT_EQ(entriesIn("shared"), 1u);
+        ASSERT_GT(run.snapshots.size(), keys.size());
+        EXPECT_TRUE(
+            showsMessage(run.snapshots[keys.size()], 4, message("abc.tov", " byl ulozen!")));
+    }
+}
+
 TEST(FilesSave, RefuseWithSmallNAsksAgain) {
     ScopedTempDir dir;
     writeBytes("abc.tov", "old\r\n");
