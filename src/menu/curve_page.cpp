@@ -5,6 +5,7 @@
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "core/setting_cycles.h"
+#include "core/setting_limits.h"
 #include "entry/number_adjusters.h"
 #include "entry/reading_grid.h"
 #include "entry/table_editor.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int openingSlot = 23;  // "DATA" on the layout page
 constexpr std::uint8_t curveIconCount = 23;
-constexpr std::int32_t intervalLimit = 100000;
 
 // The curve this pass edits. The current curve is brought down to the curves in use;
 // a curve count of 0 or above 10 from a file must still leave a curve that exists.
@@ -32,7 +32,7 @@ CurveSettings& settleCurrentCurve() {
 void adjustHighlighted(CurveSettings& curve, unsigned char key) {
     switch (menu.selected) {
         case 4: adjustWord(curve.markerSize, 1, 100, key); break;
-        case 8: adjustLong(document.precision, 1, 55000, key); break;
+        case 8: adjustLong(document.precision, 1, maxPrecision, key); break;
         case 10: adjustLong(curve.intervalXMinus, -intervalLimit, intervalLimit, key); break;
         case 11: adjustLong(curve.intervalXPlus, -intervalLimit, intervalLimit, key); break;
         case 12: adjustLong(curve.intervalYMinus, -intervalLimit, intervalLimit, key); break;

@@ -3,7 +3,9 @@
 #include "platform/font/cp437_unicode.h"
 
 char32_t cp437ToUnicode(unsigned char code) {
-    if (code < 128) return code;
+    // The PC drew a glyph for every code, so a control character in a text is seen as
+    // its picture, never acted on; code 0 shows as a blank.
+    if (code == 0) return 0x20;
     return cp437Unicode[code];
 }
 

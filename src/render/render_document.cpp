@@ -7,7 +7,6 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
-#include "core/program_files.h"
 #include "files/document_format.h"
 #include "menu/pages.h"
 #include "platform/backend.h"
@@ -17,7 +16,6 @@
 #include "platform/png/png_writer.h"
 #include "platform/run_state.h"
 #include "platform/script_backend.h"
-#include "platform/text_file.h"
 #include "plot/formula_check.h"
 
 namespace {
@@ -27,25 +25,14 @@ int failure(const std::string& message) {
     return renderFailed;
 }
 
-// Check and load, as the open command does after a name was typed; the I/O result of
-// the first failure, or 0.
-int openForChart(const std::string& path) {
-    assignFile(documentFile, path);
-    resetFile(documentFile);
-    if (const int error = ioResult(); error != 0) return error;
-    checkDocumentFile();  // returns only for a good file
-    closeFile(documentFile);
-    ioResult();
-    resetFile(documentFile);
-    if (const int error = ioResult(); error != 0) return error;
-    loadDocumentLines();
-    closeFile(documentFile);
-    return ioResult();
+// Check and load, as the open command does after a name was typed.
+bool openForChart(const std::string& path) {
+    return openDocumentFile(path) && checkAndLoadDocument() == 0;
 }
 
 // Why the document cannot be read, in the system's words: the file services keep only
 // the DOS error number, so the failure is met again with the C library.
-std::string whyUnreadable(const std::string& path, int ioError) {
+std::string whyUnreadable(const std::string& path, const std::string& otherwise) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return std::strerror(errno);
@@ -54,7 +41,7 @@ std::string whyUnreadable(const std::string& path, int ioError) {
     const int err = std::ferror(file) != 0 ? errno : 0;
     std::fclose(file);
     if (err != 0) return std::strerror(err);
-    return "I/O error " + std::to_string(ioError);
+    return otherwise;
 }
 
 }  // namespace
@@ -81,9 +68,9 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath, 
     resetRunState();
     resetDocument();
     try {
-        if (const int error = openForChart(documentPath); error != 0)
+        if (!openForChart(documentPath))
             return failure("cannot read " + documentPath + ": " +
-                           whyUnreadable(documentPath, error));
+                           whyUnreadable(documentPath, "the file cannot be opened"));
         // The open command leaves centred text and the start page's slot 0 with Enter,
         // which opens the document page at once.
         settextjustify(CENTER_TEXT, CENTER_TEXT);
@@ -96,7 +83,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath, 
     } catch (const ProgramHalt& halt) {
         if (halt.exitCode == renderBadLines) return renderBadLines;
         return failure("cannot read " + documentPath + ": " +
-                       whyUnreadable(documentPath, halt.exitCode));
+                       whyUnreadable(documentPath, "I/O error " + std::to_string(halt.exitCode)));
     }
     setActiveBackend(nullptr);
     if (backend.snapshots().empty()) return failure("nothing was drawn");

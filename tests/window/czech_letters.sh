@@ -5,6 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
+"$BUILD_DIR/tests/window/bind_keys" ccaron rcaron uring ecaron zcaron EuroSign ||
+    fail "could not bind the Czech letters to keys"
 start_app "$WORK_DIR" "$BUILD_DIR/tovra"
 window=$(wait_for_window tovra)
 
