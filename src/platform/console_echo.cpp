@@ -65,7 +65,6 @@ void setEnabled(bool enabled) {
     ansi = enabled && isatty(STDOUT_FILENO) == 1;
 }
 
-
 void reset() {
     sentColour = -1;
     sentBackground = -1;
