@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "platform/transliteration.h"
 
 namespace {
 
@@ -59,6 +59,23 @@ bool isOneCharacter(std::string_view key) {
     return key.size() == length;
 }
 
+// The one character of a key's text.
+char32_t decodeCharacter(std::string_view key) {
+    const auto lead = static_cast<unsigned char>(key[0]);
+    if (key.size() == 1) return lead;
+    char32_t c = lead & (key.size() == 2 ? 0x1Fu : key.size() == 3 ? 0x0Fu : 0x07u);
+    for (std::size_t i = 1; i < key.size(); ++i)
+        c = (c << 6) | (static_cast<unsigned char>(key[i]) & 0x3Fu);
+    return c;
+}
+
+std::string typedCodes(std::string_view key) {
+    const char32_t c = decodeCharacter(key);
+    // A control character is no typed text (Enter and the like come by their names).
+    if (c < 32 || c == 127) return {};
+    return cp437ForTypedCharacter(c);
+}
+
 }  // namespace
 
 bool isBrowserFullScreenToggle(const BrowserKey& key) {
@@ -70,7 +87,7 @@ std::string codesForBrowserKey(const BrowserKey& key) {
     // Every combination with Ctrl, Alt or the system key is a browser shortcut (Alt+Left
     // goes back, Ctrl+W closes the tab), but AltGr types characters on many layouts, and
     // some systems report it as Ctrl+Alt.
-    if (key.alt && key.control && isOneCharacter(key.key)) return codesForTextInput(key.key);
+    if (key.alt && key.control && isOneCharacter(key.key)) return typedCodes(key.key);
     if (key.alt || key.control || key.meta) return {};
     for (const NamedKey& named : namedKeys) {
         if (named.code == key.code) return std::string(named.codes);
@@ -82,5 +99,5 @@ std::string codesForBrowserKey(const BrowserKey& key) {
     }
     // Only a key that types a character gives codes; F3, Shift or a dead key name a key.
     if (!isOneCharacter(key.key)) return {};
-    return codesForTextInput(key.key);
+    return typedCodes(key.key);
 }

@@ -65,18 +65,13 @@ void setEnabled(bool enabled) {
     ansi = enabled && isatty(STDOUT_FILENO) == 1;
 }
 
-bool enabled() { return echoOn; }
-
 void reset() {
     sentColour = -1;
     sentBackground = -1;
 }
 
-void clearScreen(int colour, int background) {
-    if (!echoOn || !ansi) return;
-    sendColours(colour, background);
-    put("\x1b[2J\x1b[H");
-    std::fflush(stdout);
+void clearScreen() {
+    // The terminal is the user's: what it shows stays, and the text goes on below it.
 }
 
 void moveCursor(int fromColumn, int fromRow, int column, int row) {

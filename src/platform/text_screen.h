@@ -1,23 +1,30 @@
 #pragma once
-// The console's 80 x 25 text mode as a picture, for the back ends that show it on a
-// screen: cells of 8 x 16 pixels (the 8 x 8 glyphs drawn twice as tall), the 640 x 400
-// rows centred in the 640 x 480 picture with black above and below.
+// The console's 80 x 25 text screen as the pixels a VGA monitor shows in text mode:
+// cells of 8 x 16 from the text font in their colours, blinking characters and the
+// blinking underline cursor. The 640 x 400 pixels are drawn into a 640 x 480 surface
+// between black bands of 40 rows, so that every back end shows the text screen just as
+// it shows the graphics screen (the same size, the same scale, the same place).
 
-#include <array>
 #include <cstdint>
 
 #include "platform/console.h"
-#include "platform/graphics.h"
+#include "platform/surface.h"
 
 inline constexpr int textCellWidth = 8;
 inline constexpr int textCellHeight = 16;
 inline constexpr int textScreenTop = (screenHeight - consoleRows * textCellHeight) / 2;
 
-using TextScreenPixels = std::array<std::uint8_t, screenWidth * screenHeight>;
+// Which of the blinking things are shown at a moment.
+struct TextBlink {
+    bool characters = true;  // characters with the blink bit
+    bool cursor = true;
+};
 
-// Fills `pixels` with the console as colour indices 0-15 (shown through vgaPalette,
-// index 0 black): each cell's glyph in its colour on its background. A blinking
-// character shows only while `blinkOn`; its background stays.
-void drawTextScreen(const ConsoleModel& console, bool blinkOn, TextScreenPixels& pixels);
-// Whether any cell blinks, so that the picture changes with the blink phase.
-bool textScreenBlinks(const ConsoleModel& console);
+// The phases at the given milliseconds since the text screen appeared, counted in the
+// frames of VGA's 70 Hz: blinking characters 16 frames on and 16 off, the cursor 8 and 8.
+TextBlink textBlinkAt(std::uint64_t milliseconds);
+// Milliseconds from then to the next change of either phase (at least 1).
+std::uint64_t untilTextBlinkChanges(std::uint64_t milliseconds);
+
+// Draws the whole console model into out, which is overwritten and gets background 0.
+void drawTextScreen(const ConsoleModel& console, TextBlink blink, Surface& out);

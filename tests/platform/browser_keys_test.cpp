@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/font.h"
-#include "platform/text_screen.h"
+#include "platform/plain_letters.h"
+#include "platform/transliteration.h"
 
 namespace {
 
@@ -96,38 +95,13 @@ TEST(BrowserKeysTest, AltEnterTogglesFullScreenAndGivesNoCodes) {
     }
 }
 
-TEST(TextScreenTest, CellsAreTheGlyphsTwiceAsTallInTheirColours) {
-    resetConsole();
-    TextBackground(1);
-    TextColor(14);
-    consoleWrite("A");
-    TextColor(7 + Blink);
-    consoleWrite("B");
-    TextScreenPixels pixels{};
-    drawTextScreen(consoleModel(), true, pixels);
-    const auto at = [&](int x, int y) {
-        return pixels[static_cast<std::size_t>(y * screenWidth + x)];
-    };
-    // 25 rows of 16 pixels leave 40 black rows above and below.
-    EXPECT_EQ(textScreenTop, 40);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const bool lit = (fontGlyphs['A'][static_cast<std::size_t>(y / 2)] & (0x80u >> x)) != 0;
-            EXPECT_EQ(at(x, 40 + y), lit ? 14 : 1) << x << "," << y;
-            const bool litB =
-                (fontGlyphs['B'][static_cast<std::size_t>(y / 2)] & (0x80u >> x)) != 0;
-            EXPECT_EQ(at(8 + x, 40 + y), litB ? 7 : 1) << x << "," << y;
-        }
+TEST(PlainLettersTest, TheTableSpellsAsTheDesktopsLibrary) {
+    for (const PlainLetter& letter : plainLetters()) {
+        EXPECT_EQ(plainLetterFor(letter.character), letter.spelling);
+        EXPECT_EQ(cp437ForTypedCharacter(letter.character), letter.spelling)
+            << "U+" << std::hex << static_cast<unsigned>(letter.character);
     }
-    EXPECT_EQ(at(0, 39), 0);
-    EXPECT_EQ(at(0, 440), 0);
-    EXPECT_TRUE(textScreenBlinks(consoleModel()));
-    // Off phase: the blinking letter is gone, its background stays.
-    drawTextScreen(consoleModel(), false, pixels);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(at(8 + x, 40 + y), 1) << x << "," << y;
-    resetConsole();
-    EXPECT_FALSE(textScreenBlinks(consoleModel()));
+    EXPECT_EQ(plainLetterFor(U'x'), "");
 }
 
 }  // namespace

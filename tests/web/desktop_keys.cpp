@@ -7,7 +7,8 @@
 // "k 00 4d" for Right), or "t" and a blank and typed characters in UTF-8, which become
 // codes as the window's text input makes them. Prints "exit N" (or "exit none" when the
 // keys ran out first) and then the 25 rows of the text console in UTF-8, and writes the
-// text screen as the window shows it to TEXTSCREEN.png when asked.
+// text screen as the window shows it (characters and cursor on) to TEXTSCREEN.png when
+// asked.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/png/png_writer.h"
+#include "platform/sdl/key_translation.h"
 #include "platform/text_screen.h"
 #include "support/scripted_run.h"
 
@@ -57,11 +59,9 @@ int main(int argc, char** argv) {
         std::cout << utf8 << '\n';
     }
     if (argc == 3) {
-        TextScreenPixels pixels{};
-        drawTextScreen(run.console, true, pixels);
         Surface screen;
-        screen.pixels = pixels;
-        if (!writeSurfacePng(screen, argv[2])) return 1;
+        drawTextScreen(run.console, TextBlink{}, screen);
+        if (!writeSurfacePng(screen, std::string(argv[2])).empty()) return 1;
     }
     return 0;
 }

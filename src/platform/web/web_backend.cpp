@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -33,16 +32,15 @@ EM_JS(void, pageProgramEnded, (int exitCode), { tovraPage.programEnded(exitCode)
 
 namespace {
 
-// Half a blink cycle of the text mode, as the VGA blinks: about 267 ms.
-constexpr double blinkHalfPeriod = 267.0;
-
 std::deque<unsigned char> pendingCodes;
 // The page writes a key-down's `code`, a line feed and its `key` here before calling
 // tovra_key; both are short names or one character.
 std::array<char, 128> keyText{};
 bool screenOpen = false;
 std::array<std::uint8_t, screenWidth * screenHeight * 4> frame{};
-TextScreenPixels textPixels{};
+Surface textPixels;
+// When the text screen appeared, for its blink phases.
+double textShownSince = 0;
 
 void putColour(std::size_t at, const Rgb& c) {
     frame[at] = c.r;
@@ -61,20 +59,23 @@ void showGraphics(const Surface& surface) {
     pageShowFrame(frame.data());
 }
 
-void showTextScreen(bool blinkOn) {
-    drawTextScreen(consoleModel(), blinkOn, textPixels);
-    for (std::size_t i = 0; i < textPixels.size(); ++i)
-        putColour(i * 4, vgaPalette[textPixels[i] & 15u]);
-    pageShowFrame(frame.data());
+std::uint64_t textScreenAge() {
+    const double age = pageNow() - textShownSince;
+    return age > 0 ? static_cast<std::uint64_t>(age) : 0;
 }
 
-bool blinkPhase() { return static_cast<long long>(pageNow() / blinkHalfPeriod) % 2 == 0; }
+void showTextScreen(TextBlink blink) {
+    drawTextScreen(consoleModel(), blink, textPixels);
+    for (std::size_t i = 0; i < textPixels.pixels.size(); ++i)
+        putColour(i * 4, vgaPalette[textPixels.pixels[i] & 15u]);
+    pageShowFrame(frame.data());
+}
 
 void present(const Surface& surface) {
     if (screenOpen)
         showGraphics(surface);
     else
-        showTextScreen(blinkPhase());
+        showTextScreen(textBlinkAt(textScreenAge()));
 }
 
 class WebBackend : public Backend {
@@ -85,7 +86,10 @@ class WebBackend : public Backend {
         return true;
     }
 
-    void closeScreen() override { screenOpen = false; }
+    void closeScreen() override {
+        if (screenOpen) textShownSince = pageNow();
+        screenOpen = false;
+    }
 
     unsigned char waitForKey(const Surface& surface) override {
         if (pendingCodes.empty()) {
@@ -102,13 +106,14 @@ class WebBackend : public Backend {
     void delay(const Surface& surface, unsigned milliseconds) override {
         present(surface);
         // Keys typed meanwhile wait in the queue, as in the keyboard buffer. The text
-        // mode is shown again at each change of the blink phase.
+        // screen is shown again at each change of its blink phases.
         const double end = pageNow() + milliseconds;
         for (double now = pageNow(); now < end; now = pageNow()) {
-            const double toNextPhase = blinkHalfPeriod - std::fmod(now, blinkHalfPeriod);
-            const double wait = std::min(end - now, toNextPhase + 1.0);
-            emscripten_sleep(static_cast<unsigned>(wait));
-            if (!screenOpen && textScreenBlinks(consoleModel())) showTextScreen(blinkPhase());
+            double wait = end - now;
+            if (!screenOpen)
+                wait = std::min(wait, static_cast<double>(untilTextBlinkChanges(textScreenAge())));
+            emscripten_sleep(static_cast<unsigned>(std::max(wait, 1.0)));
+            if (!screenOpen) showTextScreen(textBlinkAt(textScreenAge()));
         }
     }
 };
@@ -123,8 +128,9 @@ std::unique_ptr<Backend> makeWebBackend() {
 }
 
 void reportWebProgramEnd(int exitCode) {
-    // The last screen stays as the program left it; a text screen without its blink.
-    if (!screenOpen) showTextScreen(true);
+    // The last screen stays as the program left it; a text screen with its characters
+    // and cursor shown.
+    if (!screenOpen) showTextScreen(TextBlink{});
     pageProgramEnded(exitCode);
 }
 
