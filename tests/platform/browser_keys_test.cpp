@@ -68,10 +68,11 @@ TEST(BrowserKeysTest, KeysGiveTheCodesOfTheWindow) {
         {plain("KeyA", "a"), "a"},
         {plain("KeyA", "A"), "A"},
         {plain("Space", " "), " "},
-        {plain("Digit4", "\xc4\x8d"), "c"},     // c caron on a Czech keyboard
-        {plain("Digit2", "\xc4\x9b"), "e"},     // e caron
-        {plain("Digit0", "\xc3\xa9"), "\x82"},  // e acute is in the code page
-        {plain("Digit5", "\xe2\x82\xac"), ""},  // euro sign: nothing
+        {plain("Digit4", "\xc4\x8d"), "c"},      // c caron on a Czech keyboard
+        {plain("Digit2", "\xc4\x9b"), "e"},      // e caron
+        {plain("Digit0", "\xc3\xa9"), "\x82"},   // e acute is in the code page
+        {plain("KeyE", "\xe2\x82\xac"), "EUR"},  // euro sign, spelled out
+        {plain("KeyA", "\xe4\xb8\xad"), ""},     // a Chinese character: nothing
         {plain("ShiftLeft", "Shift"), ""},
         {plain("BracketLeft", "Dead"), ""},
         // Shortcuts are the browser's; AltGr still types.
