@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/document_state.h"
 #include "plot/curve_sweep.h"
 #include "plot/float48.h"
 #include "plot/map_to_screen.h"
 #include "plot/sweep_progression.h"
-#include "shell/document_state.h"
 
 void loadDefaultDocument() { resetDocument(); }
 

@@ -1,6 +1,6 @@
 #include "bench_screen.h"
 
-#include "menu/menu_state.h"
+#include "core/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
 #include "plot/draw_chart.h"

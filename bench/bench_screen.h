@@ -7,7 +7,7 @@
 #include "platform/backend.h"
 
 class BenchBackend : public Backend {
-public:
+  public:
     bool openScreen(const std::string&) override { return true; }
     void closeScreen() override {}
     unsigned char waitForKey(const Surface&) override;
@@ -16,7 +16,7 @@ public:
     // The keys the next reads return.
     void setKeys(std::string keys);
 
-private:
+  private:
     std::string keys_;
     std::size_t position_ = 0;
 };

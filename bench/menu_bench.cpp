@@ -6,10 +6,10 @@
 #include <string>
 
 #include "bench_screen.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "menu/layout_page.h"
-#include "menu/menu_state.h"
 #include "platform/script_backend.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ void BM_LayoutPageKey(benchmark::State& state) {
         } catch (const ScriptEnded&) {
         }
     }
-    state.counters["per_key"] = benchmark::Counter(static_cast<double>(keys) * static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] =
+        benchmark::Counter(static_cast<double>(keys) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

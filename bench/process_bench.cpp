@@ -19,9 +19,11 @@ namespace {
 
 void BM_RenderDefaultDocument(benchmark::State& state) {
     const std::string document = std::string(TOVRA_EXAMPLES_DIR) + "/default.tov";
-    const std::string png = (std::filesystem::temp_directory_path() / "tovra_bench_default.png").string();
+    const std::string png =
+        (std::filesystem::temp_directory_path() / "tovra_bench_default.png").string();
     std::string program = TOVRA_RENDER;
-    char* argv[] = {program.data(), const_cast<char*>(document.c_str()), const_cast<char*>(png.c_str()), nullptr};
+    char* argv[] = {program.data(), const_cast<char*>(document.c_str()),
+                    const_cast<char*>(png.c_str()), nullptr};
     double childCpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -33,7 +35,8 @@ void BM_RenderDefaultDocument(benchmark::State& state) {
         int status = 0;
         rusage usage{};
         wait4(child, &status, 0, &usage);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("tovra-render failed");
             return;

@@ -2,7 +2,8 @@
 # the same sanitizers, so that no library is built more leniently than another.
 function(tovra_apply_options target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+    $<$<BOOL:${TOVRA_WERROR}>:-Werror>
     # g++ 12 at -O3 (the Release build of `make bench`) reports std::string copies as
     # overlapping (GCC bug 105651); keep it a warning there.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)

@@ -3,26 +3,25 @@
 
 #include <cstdlib>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
-#include "menu/menu_state.h"
 #include "platform/console.h"
 #include "platform/halt.h"
+#include "platform/run_state.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
 #include "plot/draw_chart.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareFuzzProcess();
     // Two keys: one for a formula message, one for the finished chart.
     startHeadlessScreen("xx");
-    resetConsole();
+    resetRunState();
     writeFuzzFile("chart.tov", data, size);
-    document = {};
     resetDocument();
-    documentFile = {};
     assignFile(documentFile, "chart.tov");
     resetFile(documentFile);
     if (ioResult() != 0) std::abort();

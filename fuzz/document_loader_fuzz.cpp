@@ -12,13 +12,14 @@
 #include <iterator>
 #include <string>
 
+#include "core/document_state.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
 #include "platform/console.h"
 #include "platform/halt.h"
+#include "platform/run_state.h"
 #include "platform/text_file.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
 
 namespace {
 
@@ -80,9 +81,8 @@ std::string writeTo(const char* name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareFuzzProcess();
     startHeadlessScreen("");
-    resetConsole();
+    resetRunState();
     writeFuzzFile("fuzz.tov", data, size);
-    documentFile = {};
     (void)passesCheck("fuzz.tov");
     loadFrom("fuzz.tov");
     checkLoadedDocument();

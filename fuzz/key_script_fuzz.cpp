@@ -11,21 +11,21 @@
 #include <string>
 #include <system_error>
 
+#include "core/document_state.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
 #include "platform/backend.h"
 #include "platform/halt.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
-#include "shell/document_state.h"
 #include "shell/program.h"
-#include "shell/program_files.h"
 
 namespace {
 
 // Keys from the input, without keeping pictures of the screen.
 class KeyFeed : public Backend {
-public:
+  public:
     KeyFeed(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool openScreen(const std::string&) override { return true; }
     void closeScreen() override {}
@@ -36,7 +36,7 @@ public:
     }
     void delay(const Surface&, unsigned) override {}
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_ = 0;
@@ -68,7 +68,8 @@ void prepareFolder() {
         }
     }
     writeDocument("b.tov");
-    const std::string help = "[0,0]\r\n#6Novy\r\ndokument\r\n\r\n[1,1]\r\nUlozit\r\n\r\n[5,0]\r\nZpet#9\r\n";
+    const std::string help =
+        "[0,0]\r\n#6Novy\r\ndokument\r\n\r\n[1,1]\r\nUlozit\r\n\r\n[5,0]\r\nZpet#9\r\n";
     writeFuzzFile("tovra.hlp", reinterpret_cast<const std::uint8_t*>(help.data()), help.size());
 }
 

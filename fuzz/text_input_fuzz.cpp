@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "core/data_number.h"
+#include "core/menu_state.h"
 #include "entry/number_entry_rules.h"
-#include "files/data_number.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
 #include "menu/help.h"
-#include "menu/menu_state.h"
 #include "platform/keyboard.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
@@ -53,9 +53,7 @@ std::string typedNumberText(const std::uint8_t* data, std::size_t size) {
     return text;
 }
 
-bool withinOneStep(float a, float b) {
-    return a == b || std::nextafter(a, b) == b;
-}
+bool withinOneStep(float a, float b) { return a == b || std::nextafter(a, b) == b; }
 
 void checkNumberField(const std::uint8_t* data, std::size_t size) {
     const std::string text = typedNumberText(data, size);
@@ -66,11 +64,12 @@ void checkNumberField(const std::uint8_t* data, std::size_t size) {
     const std::optional<float> value = numberTextValue(text);
     if (!value || !std::isfinite(*value)) std::abort();
     if (parseDataNumber(text) != *value) std::abort();
-    const long double read = readRealFrom(
-        "typed.tmp", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const long double read =
+        readRealFrom("typed.tmp", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     // readReal keeps 64 bits before the value is made single precision; the second
     // rounding may land one step away, never more.
-    if (std::fabs(read) <= FLT_MAX && !withinOneStep(static_cast<float>(read), *value)) std::abort();
+    if (std::fabs(read) <= FLT_MAX && !withinOneStep(static_cast<float>(read), *value))
+        std::abort();
 }
 
 void checkDataForm(const std::uint8_t* data, std::size_t size) {
@@ -106,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prepareFuzzProcess();
     startHeadlessScreen("x");
     if (std::isnan(readRealFrom("number.tmp", data, size))) std::abort();
-    if (!std::isfinite(parseDataNumber(
-            std::string_view(reinterpret_cast<const char*>(data), size))))
+    if (!std::isfinite(
+            parseDataNumber(std::string_view(reinterpret_cast<const char*>(data), size))))
         std::abort();
     checkNumberField(data, size);
     checkDataForm(data, size);

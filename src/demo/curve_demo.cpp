@@ -54,14 +54,17 @@ Coord columnOf(long double x) { return static_cast<Coord>(x); }
 
     // putpixel takes its own colour, so the drawing colour set here shows nowhere.
     setcolor(4);
-    sweep([](long double x) { putpixel(columnOf(x), rowFor(zeroRow, std::cos(argumentOf(x))), 15); });
+    sweep(
+        [](long double x) { putpixel(columnOf(x), rowFor(zeroRow, std::cos(argumentOf(x))), 15); });
 
     setcolor(1);
     moveto(0, 240);
     sweep([](long double x) { lineto(columnOf(x), rowFor(zeroRow, std::sin(argumentOf(x)))); });
 
     setcolor(2);
-    sweep([](long double x) { putpixel(columnOf(x), rowFor(arcTangentZeroRow, std::atan(argumentOf(x))), 2); });
+    sweep([](long double x) {
+        putpixel(columnOf(x), rowFor(arcTangentZeroRow, std::atan(argumentOf(x))), 2);
+    });
 
     readKeyboardLine();
     // Graphics stays on to the end, as it always did.

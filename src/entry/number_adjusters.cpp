@@ -5,34 +5,24 @@ namespace {
 // The step a key gives to a 16-bit setting; 0 for every other key.
 int wordStep(unsigned char key) {
     switch (key) {
-        case '+':
-            return 1;
-        case '-':
-            return -1;
-        case '*':
-            return 30;
-        case '/':
-            return -30;
-        default:
-            return 0;
+        case '+': return 1;
+        case '-': return -1;
+        case '*': return 30;
+        case '/': return -30;
+        default: return 0;
     }
 }
 
 // The 32-bit settings also take the larger steps; F2 and F4 arrive as '<' and '>'.
 int longStep(unsigned char key) {
     switch (key) {
-        case ']':
-            return 100;
-        case '[':
-            return -100;
+        case ']': return 100;
+        case '[': return -100;
         case '.':
-        case '>':
-            return 1000;
+        case '>': return 1000;
         case ',':
-        case '<':
-            return -1000;
-        default:
-            return wordStep(key);
+        case '<': return -1000;
+        default: return wordStep(key);
     }
 }
 

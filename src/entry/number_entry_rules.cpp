@@ -8,15 +8,9 @@
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isExponentLetter(char c) {
-    return c == 'E' || c == 'e';
-}
-bool isSign(char c) {
-    return c == '+' || c == '-';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isExponentLetter(char c) { return c == 'E' || c == 'e'; }
+bool isSign(char c) { return c == '+' || c == '-'; }
 
 bool holdsExponentLetter(std::string_view text) {
     return text.find_first_of("Ee") != std::string_view::npos;

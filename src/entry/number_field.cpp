@@ -1,14 +1,14 @@
 #include <string>
 
+#include "core/data_number.h"
+#include "core/menu_state.h"
+#include "core/short_text.h"
 #include "entry/entry_panel.h"
 #include "entry/number_entry_rules.h"
 #include "entry/scratch_file.h"
 #include "entry/table_editor.h"
-#include "files/data_number.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/short_text.h"
 
 namespace {
 

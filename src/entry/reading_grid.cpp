@@ -3,35 +3,25 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
+#include "core/number_text.h"
 #include "entry/scratch_file.h"
 #include "entry/table_editor.h"
-#include "menu/menu_state.h"
-#include "menu/number_text.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/document_state.h"
 
 namespace {
 
 constexpr int cellCount = 60;
 constexpr int columns = 10;
 
-int columnX(int curve) {
-    return 150 + 30 * curve;
-}
-int rowY(int row) {
-    return 155 + 30 * row;
-}
-int cellRow(int cell) {
-    return (cell - 1) / columns + 1;
-}
-int cellCurve(int cell) {
-    return (cell - 1) % columns + 1;
-}
+int columnX(int curve) { return 150 + 30 * curve; }
+int rowY(int row) { return 155 + 30 * row; }
+int cellRow(int cell) { return (cell - 1) / columns + 1; }
+int cellCurve(int cell) { return (cell - 1) % columns + 1; }
 
-CurveSettings& curveAt(int curve) {
-    return document.curves[static_cast<std::size_t>(curve)];
-}
+CurveSettings& curveAt(int curve) { return document.curves[static_cast<std::size_t>(curve)]; }
 
 void filledBar(int x1, int y1, int x2, int y2, int colour) {
     setfillstyle(1, colour);
@@ -94,9 +84,7 @@ void drawContents() {
     }
 }
 
-std::uint8_t switched(std::uint8_t value) {
-    return value == 0 ? 1 : 0;
-}
+std::uint8_t switched(std::uint8_t value) { return value == 0 ? 1 : 0; }
 
 std::uint8_t cycled(std::uint8_t value, int first, int last) {
     const int next = value + 1;
@@ -106,21 +94,11 @@ std::uint8_t cycled(std::uint8_t value, int first, int last) {
 void changeSetting(int cell) {
     CurveSettings& c = curveAt(cellCurve(cell));
     switch (cellRow(cell)) {
-        case 1:
-            c.readingOn = switched(c.readingOn);
-            break;
-        case 2:
-            c.readingColour = cycleColour(c.readingColour);
-            break;
-        case 3:
-            c.readingDotted = switched(c.readingDotted);
-            break;
-        case 4:
-            c.readingTarget = cycled(c.readingTarget, 1, 10);
-            break;
-        case 5:
-            c.readingDirection = cycled(c.readingDirection, 0, 2);
-            break;
+        case 1: c.readingOn = switched(c.readingOn); break;
+        case 2: c.readingColour = cycleColour(c.readingColour); break;
+        case 3: c.readingDotted = switched(c.readingDotted); break;
+        case 4: c.readingTarget = cycled(c.readingTarget, 1, 10); break;
+        case 5: c.readingDirection = cycled(c.readingDirection, 0, 2); break;
         default:
             bindScratchFile();
             editNumberField(c.readingX);
@@ -161,8 +139,7 @@ void editReadings() {
                 changeSetting(cursor);
                 drawGrid(cursor);
                 break;
-            default:
-                break;
+            default: break;
         }
     } while (code != keyEscape);
     cleardevice();

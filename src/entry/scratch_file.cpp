@@ -1,13 +1,15 @@
 #include "entry/scratch_file.h"
 
+#include "core/program_files.h"
 #include "entry/table_editor.h"
-#include "shell/program_files.h"
+#include "platform/run_state.h"
 
 namespace {
 
 // True between a successful creation and the deletion: only then is the entry under the
 // name known to be the program's own.
 bool scratchFileOwned = false;
+const RunStateEntry scratchFileEntry([] { scratchFileOwned = false; });
 
 void checked() {
     if (ioResult() != 0) fatalDiskError();
@@ -15,9 +17,7 @@ void checked() {
 
 }  // namespace
 
-void bindScratchFile() {
-    assignFile(documentFile, scratchFileName);
-}
+void bindScratchFile() { assignFile(documentFile, scratchFileName); }
 
 void createScratchFile() {
     rewriteFileExclusive(documentFile);

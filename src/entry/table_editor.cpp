@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/data_number.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "entry/scratch_file.h"
-#include "files/data_number.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ struct TableCursor {
     Column column = Column::X;
 };
 
-CurveTable& currentTable() {
-    return document.curves[document.currentCurve].table;
-}
+CurveTable& currentTable() { return document.curves[document.currentCurve].table; }
 
 void horizontalLine(int y, int colour) {
     setfillstyle(1, colour);
@@ -124,13 +122,9 @@ void editCurveTable() {
             case 'P':
                 if (cursor.row < confirmRow) ++cursor.row;
                 break;
-            case 'O':
-                cursor.row = confirmRow;
-                break;
+            case 'O': cursor.row = confirmRow; break;
             case 'K':
-            case 'M':
-                cursor.column = cursor.column == Column::X ? Column::Y : Column::X;
-                break;
+            case 'M': cursor.column = cursor.column == Column::X ? Column::Y : Column::X; break;
             case '<':
                 // The confirm row is no point; there the key does nothing, so the count
                 // stays within the ten points of the table.
@@ -144,11 +138,8 @@ void editCurveTable() {
                 }
                 editNumberField(cursorValue(cursor));
                 break;
-            case keyEscape:
-                cleardevice();
-                return;
-            default:
-                break;
+            case keyEscape: cleardevice(); return;
+            default: break;
         }
     }
 }

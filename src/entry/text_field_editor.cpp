@@ -2,12 +2,16 @@
 
 #include <string_view>
 
+#include "core/menu_state.h"
 #include "entry/entry_panel.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/run_state.h"
 
 bool freeTextInput = false;
+namespace {
+const RunStateEntry freeTextInputEntry([] { freeTextInput = false; });
+}  // namespace
 
 namespace {
 

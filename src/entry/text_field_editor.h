@@ -1,7 +1,7 @@
 #pragma once
 // The modal one-line text editor and its character-set switch.
 
-#include "shell/short_text.h"
+#include "core/short_text.h"
 
 // TRUE: every printable character; FALSE: only the formula characters.
 extern bool freeTextInput;

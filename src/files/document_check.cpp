@@ -1,11 +1,11 @@
 #include <string>
 
+#include "core/disk_stop.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
-#include "files/file_failure.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
-#include "shell/program_files.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void checkDocumentFile() {
     int n = 1;
     do {
         const std::string line = readLine(documentFile);
-        if (const int error = ioResult(); error != 0) stopOnFileError(error);
+        if (const int error = ioResult(); error != 0) stopOnDiskError(error);
         const LineType expected = lineSchema[static_cast<std::size_t>(n - 1)];
         if (!isGoodLine(expected, line)) {
             if (!anyBad) {

@@ -18,7 +18,3 @@ void openDocument();
 std::string promptFileName();
 // Backspace, "0"-"9", "A"-"Z" and "a"-"z".
 bool isFileNameKey(unsigned char key);
-
-// When set, openDocument calls it once the check has passed and the file is closed,
-// before the loading pass opens it again. Tests use it to change the file in between.
-extern void (*afterDocumentCheck)();

@@ -25,5 +25,6 @@ int writeDocumentLines();
 // I/O failure while reading ends the program with its error number.
 void checkDocumentFile();
 // Reads lines 1 to 469 of the open documentFile into the document; lines the file does
-// not have, and lines that are not good for their type, read as empty. An I/O failure ends the program with its error number.
+// not have, and lines that are not good for their type, read as empty. An I/O failure ends the
+// program with its error number.
 void loadDocumentLines();

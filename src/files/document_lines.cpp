@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "files/data_number.h"
-#include "shell/document_state.h"
+#include "core/data_number.h"
+#include "core/document_state.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ struct EchoLine {
     int curve;
 };
 
-using LineField = std::variant<std::uint8_t*, std::uint16_t*, std::int16_t*, std::int32_t*, LogicField,
-                               FlagNumberField, TextField, float*, EchoLine>;
+using LineField = std::variant<std::uint8_t*, std::uint16_t*, std::int16_t*, std::int32_t*,
+                               LogicField, FlagNumberField, TextField, float*, EchoLine>;
 
 CurveSettings& curve(int i) { return document.curves[static_cast<std::size_t>(i)]; }
 
@@ -95,7 +95,8 @@ LineField fieldOfLine(int n) {
         const int k = n - 170;
         CurveTable& table = curve(k / 20 + 1).table;
         const int j = k % 20;
-        return j < 10 ? &table.tableX[static_cast<std::size_t>(j + 1)] : &table.tableY[static_cast<std::size_t>(j - 9)];
+        return j < 10 ? &table.tableX[static_cast<std::size_t>(j + 1)]
+                      : &table.tableY[static_cast<std::size_t>(j - 9)];
     }
     if (n >= 370 && n <= 379) return LogicField{&curve(n - 369).tableInput};
     if (n >= 380 && n <= 389) return &curve(n - 379).spareCount;

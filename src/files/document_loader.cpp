@@ -1,14 +1,14 @@
+#include "core/disk_stop.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
 #include "files/document_lines.h"
-#include "files/file_failure.h"
-#include "shell/program_files.h"
 
 void loadDocumentLines() {
     // Only the lines the file holds are taken as they are; past its end readLine gives
     // empty lines, which store 0, FALSE and empty texts.
     for (int n = 1; n <= documentLines; ++n) {
         const std::string line = readLine(documentFile);
-        if (const int error = ioResult(); error != 0) stopOnFileError(error);
+        if (const int error = ioResult(); error != 0) stopOnDiskError(error);
         // The check has passed, but the file may have changed since: a line that is not
         // good for its type counts as missing, so that nothing the check would refuse is
         // loaded and then written into the next file.

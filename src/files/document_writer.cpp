@@ -1,6 +1,6 @@
+#include "core/program_files.h"
 #include "files/document_format.h"
 #include "files/document_lines.h"
-#include "shell/program_files.h"
 
 int writeDocumentLines() {
     for (int n = 1; n <= documentLines; ++n) {

@@ -15,7 +15,8 @@ void blotOutField() {
 }  // namespace
 
 bool isFileNameKey(unsigned char key) {
-    return key == 8 || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+    return key == 8 || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
+           (key >= 'a' && key <= 'z');
 }
 
 std::string promptFileName() {

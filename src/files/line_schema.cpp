@@ -9,6 +9,7 @@ struct SchemaRun {
 };
 
 // The runs of the schema, in line order, with no gaps between them.
+// clang-format off
 constexpr SchemaRun schemaRuns[] = {
     {1, 7, LineType::Cislo},      // colours, axis positions
     {8, 14, LineType::Logika},    // axis switches
@@ -35,11 +36,13 @@ constexpr SchemaRun schemaRuns[] = {
     {460, 469, LineType::Data},   // readingX
     {470, 470, LineType::Konec},
 };
+// clang-format on
 
 constexpr std::array<LineType, schemaLines> buildSchema() {
     std::array<LineType, schemaLines> schema{};
     for (const SchemaRun& run : schemaRuns)
-        for (int n = run.first; n <= run.last; ++n) schema[static_cast<std::size_t>(n - 1)] = run.type;
+        for (int n = run.first; n <= run.last; ++n)
+            schema[static_cast<std::size_t>(n - 1)] = run.type;
     return schema;
 }
 

@@ -1,13 +1,12 @@
+#include "core/disk_stop.h"
+#include "core/menu_state.h"
+#include "core/program_files.h"
+#include "core/run_observer.h"
 #include "files/document_commands.h"
 #include "files/document_format.h"
-#include "files/file_failure.h"
 #include "files/file_messages.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/program_files.h"
-
-void (*afterDocumentCheck)() = nullptr;
 
 void openDocument() {
     if (!enteredOnSlot(1)) return;
@@ -35,11 +34,11 @@ void openDocument() {
     checkDocumentFile();
     closeFile(documentFile);
     ioResult();
-    if (afterDocumentCheck != nullptr) afterDocumentCheck();
+    if (RunObserver* observer = runObserver()) observer->documentChecked();
     // The file is read a second time from its start; whatever it holds by then is
     // what is loaded, and a file that has gone ends the program with the I/O error.
     resetFile(documentFile);
-    if (const int error = ioResult(); error != 0) stopOnFileError(error);
+    if (const int error = ioResult(); error != 0) stopOnDiskError(error);
     loadDocumentLines();
     closeFile(documentFile);
     ioResult();

@@ -1,10 +1,10 @@
+#include "core/menu_state.h"
+#include "core/program_files.h"
 #include "files/document_commands.h"
 #include "files/document_format.h"
 #include "files/file_messages.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/program_files.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "menu/pages.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -15,30 +15,14 @@ void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
 
 void actOnEnter() {
     switch (menu.selected) {
-        case 3:
-            toggle(document.showXAxis);
-            break;
-        case 4:
-            toggle(document.showYAxis);
-            break;
-        case 5:
-            toggle(document.showAxisLabels);
-            break;
-        case 6:
-            toggle(document.showTitle);
-            break;
-        case 7:
-            toggle(document.showTicks);
-            break;
-        case 8:
-            toggle(document.numbersRight);
-            break;
-        case 9:
-            toggle(document.showPointValues);
-            break;
-        case 10:
-            resetAxisDefaults();
-            break;
+        case 3: toggle(document.showXAxis); break;
+        case 4: toggle(document.showYAxis); break;
+        case 5: toggle(document.showAxisLabels); break;
+        case 6: toggle(document.showTitle); break;
+        case 7: toggle(document.showTicks); break;
+        case 8: toggle(document.numbersRight); break;
+        case 9: toggle(document.showPointValues); break;
+        case 10: resetAxisDefaults(); break;
         default:  // the positions change only with the keys below
             break;
     }
@@ -58,8 +42,7 @@ void applyPositionKey(unsigned char key) {
             if (menu.selected == 1) document.xAxisY = 240;
             if (menu.selected == 2) document.yAxisX = 320;
             return;
-        default:
-            return;
+        default: return;
     }
     int row = document.xAxisY;
     int column = document.yAxisX;

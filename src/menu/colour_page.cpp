@@ -1,10 +1,10 @@
 #include <utility>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "menu/pages.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -12,24 +12,12 @@ Colour inverted(Colour c) { return static_cast<Colour>(15 - c); }
 
 void actOnEnter() {
     switch (menu.selected) {
-        case 1:
-            document.axisColour = cycleColour(document.axisColour);
-            break;
-        case 2:
-            document.titleColour = cycleColour(document.titleColour);
-            break;
-        case 3:
-            document.numberColour = cycleColour(document.numberColour);
-            break;
-        case 4:
-            document.labelColour = cycleColour(document.labelColour);
-            break;
-        case 5:
-            document.backgroundColour = cycleColour(document.backgroundColour);
-            break;
-        case 6:
-            std::swap(document.axisColour, document.backgroundColour);
-            break;
+        case 1: document.axisColour = cycleColour(document.axisColour); break;
+        case 2: document.titleColour = cycleColour(document.titleColour); break;
+        case 3: document.numberColour = cycleColour(document.numberColour); break;
+        case 4: document.labelColour = cycleColour(document.labelColour); break;
+        case 5: document.backgroundColour = cycleColour(document.backgroundColour); break;
+        case 6: std::swap(document.axisColour, document.backgroundColour); break;
         case 7:
             document.axisColour = inverted(document.axisColour);
             document.titleColour = inverted(document.titleColour);
@@ -37,11 +25,8 @@ void actOnEnter() {
             document.labelColour = inverted(document.labelColour);
             document.backgroundColour = inverted(document.backgroundColour);
             break;
-        case 8:
-            resetColourDefaults();
-            break;
-        default:
-            break;
+        case 8: resetColourDefaults(); break;
+        default: break;
     }
 }
 

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "entry/number_adjusters.h"
 #include "entry/reading_grid.h"
 #include "entry/table_editor.h"
 #include "entry/text_field_editor.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "platform/keyboard.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ constexpr int openingSlot = 23;  // "DATA" on the layout page
 constexpr std::uint8_t curveIconCount = 23;
 constexpr std::int32_t intervalLimit = 100000;
 
-void toggle(Boolean& field) {
-    field = field == 0 ? 1 : 0;
-}
+void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
 
 // +1 within first..last; anything beyond last (a file may bring it) starts over at first.
 std::uint8_t cycled(std::uint8_t value, int first, int last) {
@@ -40,29 +38,14 @@ CurveSettings& settleCurrentCurve() {
 
 void adjustHighlighted(CurveSettings& curve, unsigned char key) {
     switch (menu.selected) {
-        case 4:
-            adjustWord(curve.markerSize, 1, 100, key);
-            break;
-        case 8:
-            adjustLong(document.precision, 1, 55000, key);
-            break;
-        case 10:
-            adjustLong(curve.intervalXMinus, -intervalLimit, intervalLimit, key);
-            break;
-        case 11:
-            adjustLong(curve.intervalXPlus, -intervalLimit, intervalLimit, key);
-            break;
-        case 12:
-            adjustLong(curve.intervalYMinus, -intervalLimit, intervalLimit, key);
-            break;
-        case 13:
-            adjustLong(curve.intervalYPlus, -intervalLimit, intervalLimit, key);
-            break;
-        case 18:
-            adjustLong(curve.scaleRatio, 1, 10000, key);
-            break;
-        default:
-            break;
+        case 4: adjustWord(curve.markerSize, 1, 100, key); break;
+        case 8: adjustLong(document.precision, 1, 55000, key); break;
+        case 10: adjustLong(curve.intervalXMinus, -intervalLimit, intervalLimit, key); break;
+        case 11: adjustLong(curve.intervalXPlus, -intervalLimit, intervalLimit, key); break;
+        case 12: adjustLong(curve.intervalYMinus, -intervalLimit, intervalLimit, key); break;
+        case 13: adjustLong(curve.intervalYPlus, -intervalLimit, intervalLimit, key); break;
+        case 18: adjustLong(curve.scaleRatio, 1, 10000, key); break;
+        default: break;
     }
 }
 
@@ -76,57 +59,30 @@ void nextCurrentCurve() {
 
 void actOnEnter(CurveSettings& curve) {
     switch (menu.selected) {
-        case 1:
-            toggle(document.plotAsPoints);
-            break;
-        case 2:
-            toggle(curve.startAtOrigin);
-            break;
-        case 3:
-            curve.markerKind = cycled(curve.markerKind, 0, 2);
-            break;
-        case 5:
-            toggle(curve.fillMarker);
-            break;
-        case 6:
-            curve.lineStyle = cycled(curve.lineStyle, 0, 3);
-            break;
-        case 7:
-            toggle(curve.thickLine);
-            break;
-        case 9:
-            toggle(document.curvesAfterAxes);
-            break;
-        case 14:
-            curve.lineColour = cycled(curve.lineColour, 1, 15);
-            break;
+        case 1: toggle(document.plotAsPoints); break;
+        case 2: toggle(curve.startAtOrigin); break;
+        case 3: curve.markerKind = cycled(curve.markerKind, 0, 2); break;
+        case 5: toggle(curve.fillMarker); break;
+        case 6: curve.lineStyle = cycled(curve.lineStyle, 0, 3); break;
+        case 7: toggle(curve.thickLine); break;
+        case 9: toggle(document.curvesAfterAxes); break;
+        case 14: curve.lineColour = cycled(curve.lineColour, 1, 15); break;
         case 15:
             // Each curve gets its defaults back; of its table only the point with the
             // curve's own number is cleared, the other measured points stay.
             for (int i = 1; i <= maxCurves; ++i) resetCurveDefaults(i, i);
             break;
-        case 16:
-            nextCurrentCurve();
-            break;
-        case 17:
-            document.curveCount = cycled(document.curveCount, 1, maxCurves);
-            break;
+        case 16: nextCurrentCurve(); break;
+        case 17: document.curveCount = cycled(document.curveCount, 1, maxCurves); break;
         case 19:
             freeTextInput = false;
             editTextField(curve.formula);
             freeTextInput = true;
             break;
-        case 20:
-            editCurveTable();
-            break;
-        case 21:
-            toggle(curve.tableInput);
-            break;
-        case 22:
-            editReadings();
-            break;
-        default:
-            break;
+        case 20: editCurveTable(); break;
+        case 21: toggle(curve.tableInput); break;
+        case 22: editReadings(); break;
+        default: break;
     }
 }
 

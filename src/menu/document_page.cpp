@@ -1,8 +1,8 @@
+#include "core/menu_state.h"
 #include "files/document_commands.h"
 #include "menu/help.h"
 #include "menu/layout_page.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "menu/pages.h"
 #include "plot/draw_chart.h"
 

@@ -1,13 +1,17 @@
 #include "menu/help.h"
 
+#include "core/menu_state.h"
 #include "menu/help_line.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program_location.h"
+#include "platform/run_state.h"
 #include "platform/text_file.h"
 
 std::string helpFileName;
+namespace {
+const RunStateEntry helpFileNameEntry([] { helpFileName.clear(); });
+}  // namespace
 
 namespace {
 

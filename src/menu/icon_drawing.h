@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/document_state.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
 
 // One text in one colour and size, horizontal.
 void iconText(Coord x, Coord y, std::string_view text, int colour, int size = 1);
@@ -16,8 +16,7 @@ void iconText(Coord x, Coord y, std::string_view text, int colour, int size = 1)
 void iconTextOver(Coord x, Coord y, std::string_view text, int front, int back, int size = 1,
                   Coord dx = 1, Coord dy = 1);
 // "base under a copy": base at (x, y) first, then the copy one pixel below right on top.
-void iconTextUnderCopy(Coord x, Coord y, std::string_view text, int base, int copy,
-                       int size = 1);
+void iconTextUnderCopy(Coord x, Coord y, std::string_view text, int base, int copy, int size = 1);
 // Text written upwards (rotated a quarter turn counter-clockwise); leaves the text
 // horizontal again.
 void iconUpwardText(Coord x, Coord y, std::string_view text, int colour, int size = 1);

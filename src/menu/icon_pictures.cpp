@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/menu_state.h"
 #include "menu/icon_drawing.h"
-#include "menu/menu_state.h"
 
 void drawIconPicture(std::int16_t x16, std::int16_t y16) {
     const Coord x = x16, y = y16;

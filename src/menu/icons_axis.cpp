@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "menu/icon_drawing.h"
 #include "menu/icon_pictures.h"
-#include "menu/number_text.h"
 
 namespace {
 
@@ -150,9 +150,11 @@ void drawAxisIconPicture(Coord x, Coord y, int slot) {
         case 10: drawStandardIcon(x16, y16); return;
         default: return;
     }
+    // clang-format off
     static constexpr std::string_view labels[] = {
         "",      "Pozice X", "Pozice Y", "Osa X",    "Osa Y",  "Popisy os",
         "Nadpis", "Dilky",   "Umisteni", "Hodnoty",
     };
+    // clang-format on
     drawIconLabel(x, y, labels[slot]);
 }

@@ -113,8 +113,14 @@ void drawColourIconPicture(Coord x, Coord y, int slot) {
             drawIconLabel(x, y, "Pozadi", 15 - background);
             break;
         }
-        case 6: drawSwapIcon(x, y); drawIconLabel(x, y, "Zamena"); break;
-        case 7: drawInverseIcon(x, y); drawIconLabel(x, y, "Inverze"); break;
+        case 6:
+            drawSwapIcon(x, y);
+            drawIconLabel(x, y, "Zamena");
+            break;
+        case 7:
+            drawInverseIcon(x, y);
+            drawIconLabel(x, y, "Inverze");
+            break;
         case 8: drawStandardIcon(x16, y16); break;
         default: break;
     }

@@ -12,14 +12,13 @@ void iconText(Coord x, Coord y, std::string_view text, int colour, int size) {
     outtextxy(x, y, text);
 }
 
-void iconTextOver(Coord x, Coord y, std::string_view text, int front, int back, int size,
-                  Coord dx, Coord dy) {
+void iconTextOver(Coord x, Coord y, std::string_view text, int front, int back, int size, Coord dx,
+                  Coord dy) {
     iconText(x + dx, y + dy, text, back, size);
     iconText(x, y, text, front, size);
 }
 
-void iconTextUnderCopy(Coord x, Coord y, std::string_view text, int base, int copy,
-                       int size) {
+void iconTextUnderCopy(Coord x, Coord y, std::string_view text, int base, int copy, int size) {
     iconText(x, y, text, base, size);
     iconText(x + 1, y + 1, text, copy, size);
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "menu/icon_drawing.h"
 #include "menu/icon_pictures.h"
-#include "menu/number_text.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ void drawMarkerSizeIcon(Coord x, Coord y, const CurveSettings& curve) {
     circle(x + 14, y + 52, 2);
     circle(x + 28, y + 50, 4);
     circle(x + 46, y + 48, 7);
-    iconTextOver(x + 32, y + 24, stripLeadingZeros(formatThreeDigits(curve.markerSize)), 14, 0,
-                 2);
+    iconTextOver(x + 32, y + 24, stripLeadingZeros(formatThreeDigits(curve.markerSize)), 14, 0, 2);
 }
 
 void drawFillIcon(Coord x, Coord y, const CurveSettings& curve) {
@@ -115,8 +114,8 @@ void drawOrderIcon(Coord x, Coord y) {
 void drawIntervalIcon(Coord x, Coord y, const CurveSettings& curve, int slot) {
     static constexpr std::string_view tops[4] = {"<-X,+x>", "<-x,+X>", "<-x,+x>", "<-x,+x>"};
     static constexpr std::string_view bottoms[4] = {"<-y,+y>", "<-y,+y>", "<-Y,+y>", "<-y,+Y>"};
-    const std::int32_t values[4] = {curve.intervalXMinus, curve.intervalXPlus,
-                                    curve.intervalYMinus, curve.intervalYPlus};
+    const std::int32_t values[4] = {curve.intervalXMinus, curve.intervalXPlus, curve.intervalYMinus,
+                                    curve.intervalYPlus};
     const auto index = static_cast<std::size_t>(slot - 10);
     iconTextOver(x + 32, y + 20, tops[index], 12, 4);
     iconTextOver(x + 32, y + 44, bottoms[index], 12, 4);
@@ -195,14 +194,21 @@ void drawCurveIconPicture(Coord x, Coord y, int slot) {
         case 7: drawThicknessIcon(x, y, curve); break;
         case 8: drawPrecisionIcon(x, y); break;
         case 9: drawOrderIcon(x, y); break;
-        case 10: case 11: case 12: case 13: drawIntervalIcon(x, y, curve, slot); break;
+        case 10:
+        case 11:
+        case 12:
+        case 13: drawIntervalIcon(x, y, curve, slot); break;
         case 14: drawLineColourIcon(x, y, curve); break;
         case 15:
             drawStandardIcon(x16, y16);
             drawGlobalMark(x16, y16);
             return;
-        case 16: iconTextOver(x + 32, y + 32, formatNumber(document.currentCurve), 15, 0, 2, 1, 0); break;
-        case 17: iconTextOver(x + 32, y + 32, formatNumber(document.curveCount), 14, 0, 2, 1, 0); break;
+        case 16:
+            iconTextOver(x + 32, y + 32, formatNumber(document.currentCurve), 15, 0, 2, 1, 0);
+            break;
+        case 17:
+            iconTextOver(x + 32, y + 32, formatNumber(document.curveCount), 14, 0, 2, 1, 0);
+            break;
         case 18: drawRatioIcon(x, y, curve); break;
         case 19: drawFormulaIcon(x, y); break;
         case 20: drawTableIcon(x, y); break;
@@ -211,12 +217,14 @@ void drawCurveIconPicture(Coord x, Coord y, int slot) {
         default: return;
     }
     if (slot == 1 || slot == 8 || slot == 9) drawGlobalMark(x16, y16);
+    // clang-format off
     static constexpr std::string_view labels[23] = {
         "",            "Vykresleni", "Pocatek",    "Znaceni",     "Vel. znacky", "Vyplnit",
         "Typ cary",    "Tloustka",   "Presnost",   "Poradi",      "Interval X-", "Interval X+",
         "Interval Y-", "Interval Y+", "Barva cary", "",           "Aktualni",    "Max grafu",
         "Pomer",       "Funkce",     "Tabulka",    "Vstup dat",   "Odecitani",
     };
+    // clang-format on
     finishIconPicture();
     drawIconLabel(x, y, labels[slot]);
 }

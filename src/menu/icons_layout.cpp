@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/menu_state.h"
+#include "core/number_text.h"
 #include "menu/icon_drawing.h"
 #include "menu/icon_pictures.h"
-#include "menu/menu_state.h"
-#include "menu/number_text.h"
 
 namespace {
 
@@ -183,7 +183,8 @@ void drawLegendDirectionIcon(Coord x, Coord y) {
 void drawLegendIcon(Coord x, Coord y, std::string_view letters, const int (&colours)[3]) {
     for (int i = 0; i < 3; ++i) {
         const Coord centre = x + 16 + 16 * i;
-        iconTextOver(centre, y + 18, letters.substr(static_cast<std::size_t>(i), 1), colours[i], 0, 2);
+        iconTextOver(centre, y + 18, letters.substr(static_cast<std::size_t>(i), 1), colours[i], 0,
+                     2);
     }
     static constexpr Coord ends[4] = {56, 48, 56, 36};
     for (int i = 0; i < 4; ++i) iconLine(x + 8, y + 34 + 7 * i, x + ends[i], y + 34 + 7 * i, 15);
@@ -230,8 +231,7 @@ void drawTickCountIcon(Coord x, Coord y, int slot) {
 
 void drawCurvePageIcon(Coord x, Coord y) {
     iconBox(x + 4, y + 4, x + 60, y + 60, 7, 15);
-    static constexpr std::string_view rows[5] = {"012345", "6789AB", "CDEFHB", "OD/*-+",
-                                                 "><:?()"};
+    static constexpr std::string_view rows[5] = {"012345", "6789AB", "CDEFHB", "OD/*-+", "><:?()"};
     for (int i = 0; i < 5; ++i) iconTextOver(x + 32, y + 12 + 10 * i, rows[i], 10, 1);
 }
 
@@ -245,8 +245,14 @@ void drawLayoutIconPicture(std::int16_t x16, std::int16_t y16) {
                          jkl[3] = {11, 12, 13};
     switch (slot) {
         case 0: drawBackIcon(x16, y16); return;
-        case 1: case 2: case 3: case 4: drawSpacingIcon(x, y, slot); break;
-        case 5: case 6: case 7: case 8: drawStepIcon(x, y, slot); break;
+        case 1:
+        case 2:
+        case 3:
+        case 4: drawSpacingIcon(x, y, slot); break;
+        case 5:
+        case 6:
+        case 7:
+        case 8: drawStepIcon(x, y, slot); break;
         case 9: drawNegativeXIcon(x, y); break;
         case 10: drawNegativeYIcon(x, y); break;
         case 11: drawTitleAlignIcon(x, y); break;
@@ -256,17 +262,22 @@ void drawLayoutIconPicture(std::int16_t x16, std::int16_t y16) {
         case 15: drawLegendIcon(x, y, "DEF", def); break;
         case 16: drawLegendIcon(x, y, "GHI", ghi); break;
         case 17: drawLegendIcon(x, y, "JKL", jkl); break;
-        case 18: case 19: case 20: case 21: drawTickCountIcon(x, y, slot); break;
+        case 18:
+        case 19:
+        case 20:
+        case 21: drawTickCountIcon(x, y, slot); break;
         case 22: drawStandardIcon(x16, y16); return;
         case 23: drawCurvePageIcon(x, y); break;
         default: return;
     }
+    // clang-format off
     static constexpr std::string_view labels[24] = {
         "",           "Sirka X+",   "Sirka X-",   "Sirka Y+",   "Sirka Y-",    "Hodnoty X+",
         "Hodnoty X-", "Hodnoty Y+", "Hodnoty Y-", "Zaporna X-", "Zaporna Y-",  "Nadpis",
         "Nazev grafu", "Nazev Y",   "Legenda +X", "Legenda -X", "Legenda +Y",  "Legenda -Y",
         "Dilky Xk",   "Dilky Xz",   "Dilky Yk",   "Dilky Yz",   "",            "DATA",
     };
+    // clang-format on
     finishIconPicture();
     drawIconLabel(x, y, labels[slot]);
 }

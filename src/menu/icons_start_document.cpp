@@ -12,7 +12,8 @@ void drawSheet(Coord left, Coord top, Coord right, Coord bottom, int paper) {
     const Coord fold = 8;
     iconFill(left, top, right, bottom, paper);
     setcolor(8);  // the cut corner shows the face again
-    for (Coord row = 0; row < fold; ++row) line(right - fold + row + 1, top + row, right, top + row);
+    for (Coord row = 0; row < fold; ++row)
+        line(right - fold + row + 1, top + row, right, top + row);
     setcolor(0);
     line(left, top, right - fold, top);
     line(right - fold, top, right, top + fold);
@@ -159,9 +160,18 @@ void drawCreateIcon(Coord x, Coord y) {
 
 void drawStartIconPicture(Coord x, Coord y, int slot) {
     switch (slot) {
-        case 0: drawNewIcon(x, y); drawIconLabel(x, y, "Novy"); break;
-        case 1: drawOpenIcon(x, y); drawIconLabel(x, y, "Otevrit"); break;
-        case 2: drawEndIcon(x, y); drawIconLabel(x, y, "Konec"); break;
+        case 0:
+            drawNewIcon(x, y);
+            drawIconLabel(x, y, "Novy");
+            break;
+        case 1:
+            drawOpenIcon(x, y);
+            drawIconLabel(x, y, "Otevrit");
+            break;
+        case 2:
+            drawEndIcon(x, y);
+            drawIconLabel(x, y, "Konec");
+            break;
         default: break;
     }
 }
@@ -170,11 +180,26 @@ void drawDocumentIconPicture(Coord x, Coord y, int slot) {
     const auto x16 = static_cast<std::int16_t>(x), y16 = static_cast<std::int16_t>(y);
     switch (slot) {
         case 0: drawBackIcon(x16, y16); break;
-        case 1: drawSaveIcon(x, y); drawIconLabel(x, y, "Ulozit"); break;
-        case 2: drawColoursIcon(x, y); drawIconLabel(x, y, "Barvy"); break;
-        case 3: drawDataIcon(x, y); drawIconLabel(x, y, "Data"); break;
-        case 4: drawLookIcon(x, y); drawIconLabel(x, y, "Vzhled"); break;
-        case 5: drawCreateIcon(x, y); drawIconLabel(x, y, "Vytvorit"); break;
+        case 1:
+            drawSaveIcon(x, y);
+            drawIconLabel(x, y, "Ulozit");
+            break;
+        case 2:
+            drawColoursIcon(x, y);
+            drawIconLabel(x, y, "Barvy");
+            break;
+        case 3:
+            drawDataIcon(x, y);
+            drawIconLabel(x, y, "Data");
+            break;
+        case 4:
+            drawLookIcon(x, y);
+            drawIconLabel(x, y, "Vzhled");
+            break;
+        case 5:
+            drawCreateIcon(x, y);
+            drawIconLabel(x, y, "Vytvorit");
+            break;
         default: break;
     }
 }

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "entry/number_adjusters.h"
 #include "entry/text_field_editor.h"
 #include "menu/curve_page.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "platform/keyboard.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -32,91 +32,45 @@ std::uint16_t tickBound(std::uint16_t spacing) {
     return static_cast<std::uint16_t>(half);  // 0..32768
 }
 
-void toggle(Boolean& field) {
-    field = field == 0 ? 1 : 0;
-}
+void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
 
 // Every key reaches the adjuster of the highlighted slot, navigation keys included.
 void adjustHighlighted(unsigned char key) {
     DocumentState& d = document;
     switch (menu.selected) {
-        case 1:
-            adjustWord(d.xPlusSpacing, 2, roomBound(639 - d.yAxisX), key);
-            break;
-        case 2:
-            adjustWord(d.xMinusSpacing, 2, roomBound(d.yAxisX), key);
-            break;
-        case 3:
-            adjustWord(d.yPlusSpacing, 2, roomBound(d.xAxisY), key);
-            break;
-        case 4:
-            adjustWord(d.yMinusSpacing, 2, roomBound(479 - d.xAxisY), key);
-            break;
-        case 5:
-            adjustWord(d.xPlusStep, 1, 100, key);
-            break;
-        case 6:
-            adjustWord(d.xMinusStep, 1, 100, key);
-            break;
-        case 7:
-            adjustWord(d.yPlusStep, 1, 100, key);
-            break;
-        case 8:
-            adjustWord(d.yMinusStep, 1, 100, key);
-            break;
-        case 18:
-            adjustWord(d.xPlusTicks, 1, tickBound(d.xPlusSpacing), key);
-            break;
-        case 19:
-            adjustWord(d.xMinusTicks, 1, tickBound(d.xMinusSpacing), key);
-            break;
-        case 20:
-            adjustWord(d.yPlusTicks, 1, tickBound(d.yPlusSpacing), key);
-            break;
-        case 21:
-            adjustWord(d.yMinusTicks, 1, tickBound(d.yMinusSpacing), key);
-            break;
-        default:
-            break;
+        case 1: adjustWord(d.xPlusSpacing, 2, roomBound(639 - d.yAxisX), key); break;
+        case 2: adjustWord(d.xMinusSpacing, 2, roomBound(d.yAxisX), key); break;
+        case 3: adjustWord(d.yPlusSpacing, 2, roomBound(d.xAxisY), key); break;
+        case 4: adjustWord(d.yMinusSpacing, 2, roomBound(479 - d.xAxisY), key); break;
+        case 5: adjustWord(d.xPlusStep, 1, 100, key); break;
+        case 6: adjustWord(d.xMinusStep, 1, 100, key); break;
+        case 7: adjustWord(d.yPlusStep, 1, 100, key); break;
+        case 8: adjustWord(d.yMinusStep, 1, 100, key); break;
+        case 18: adjustWord(d.xPlusTicks, 1, tickBound(d.xPlusSpacing), key); break;
+        case 19: adjustWord(d.xMinusTicks, 1, tickBound(d.xMinusSpacing), key); break;
+        case 20: adjustWord(d.yPlusTicks, 1, tickBound(d.yPlusSpacing), key); break;
+        case 21: adjustWord(d.yMinusTicks, 1, tickBound(d.yMinusSpacing), key); break;
+        default: break;
     }
 }
 
 void actOnEnter() {
     DocumentState& d = document;
     switch (menu.selected) {
-        case 9:
-            toggle(d.xMinusNegative);
-            break;
-        case 10:
-            toggle(d.yMinusNegative);
-            break;
+        case 9: toggle(d.xMinusNegative); break;
+        case 10: toggle(d.yMinusNegative); break;
         case 11:
             // Cycles 0, 1, 2; a value a file brought from outside that range starts over.
             d.titleAlign = static_cast<std::uint8_t>(d.titleAlign >= 2 ? 0 : d.titleAlign + 1);
             break;
-        case 12:
-            editTextField(d.chartTitle);
-            break;
-        case 13:
-            toggle(d.yLegendHorizontal);
-            break;
-        case 14:
-            editTextField(d.legendXPlus);
-            break;
-        case 15:
-            editTextField(d.legendXMinus);
-            break;
-        case 16:
-            editTextField(d.legendYPlus);
-            break;
-        case 17:
-            editTextField(d.legendYMinus);
-            break;
-        case 22:
-            resetLayoutDefaults();
-            break;
-        default:
-            break;  // slot 23 opens the curve page at the start of the next pass
+        case 12: editTextField(d.chartTitle); break;
+        case 13: toggle(d.yLegendHorizontal); break;
+        case 14: editTextField(d.legendXPlus); break;
+        case 15: editTextField(d.legendXMinus); break;
+        case 16: editTextField(d.legendYPlus); break;
+        case 17: editTextField(d.legendYMinus); break;
+        case 22: resetLayoutDefaults(); break;
+        default: break;  // slot 23 opens the curve page at the start of the next pass
     }
 }
 

@@ -1,7 +1,7 @@
 #include "menu/menu_engine.h"
 
+#include "core/menu_state.h"
 #include "menu/icon_pictures.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -86,8 +86,7 @@ void applyNavigationKey() {
         case 'Q':  // PgDn: two slots back
             if (s >= 2) s -= 2;
             break;
-        default:
-            return;
+        default: return;
     }
     menu.selected = static_cast<std::uint8_t>(s);
 }

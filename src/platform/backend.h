@@ -7,7 +7,7 @@
 #include "platform/surface.h"
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Opens the screen for graphics; false when no screen can be had.
     virtual bool openScreen(const std::string& title) = 0;

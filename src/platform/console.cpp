@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/console_echo.h"
+#include "platform/run_state.h"
 
 namespace {
 
 ConsoleModel model;
+const RunStateEntry consoleEntry([] { resetConsole(); });
 
 ConsoleCell blankCell() {
     ConsoleCell cell;
@@ -29,13 +31,16 @@ void nextLine() {
 }
 
 void putCharacter(char c) {
-    ConsoleCell& cell = model.cells[static_cast<std::size_t>(model.row - 1)][static_cast<std::size_t>(model.column - 1)];
+    ConsoleCell& cell = model.cells[static_cast<std::size_t>(model.row - 1)]
+                                   [static_cast<std::size_t>(model.column - 1)];
     cell.character = c;
     cell.colour = static_cast<std::uint8_t>(model.colour);
     cell.background = static_cast<std::uint8_t>(model.background);
     consoleEcho::character(static_cast<unsigned char>(c), model.colour, model.background);
-    if (model.column < consoleColumns) ++model.column;
-    else nextLine();
+    if (model.column < consoleColumns)
+        ++model.column;
+    else
+        nextLine();
 }
 
 }  // namespace
@@ -46,7 +51,9 @@ void TextColor(int colour) {
     model.colour = static_cast<int>((bits & 15u) | ((bits & 0xF0u) != 0 ? 128u : 0u));
 }
 
-void TextBackground(int colour) { model.background = static_cast<int>(static_cast<unsigned>(colour) & 7u); }
+void TextBackground(int colour) {
+    model.background = static_cast<int>(static_cast<unsigned>(colour) & 7u);
+}
 
 void ClrScr() {
     for (auto& row : model.cells) row.fill(blankCell());
@@ -79,7 +86,8 @@ void consoleWriteLine(std::string_view text) {
 std::string ConsoleModel::rowText(int r) const {
     if (r < 1 || r > consoleRows) return {};
     std::string text;
-    for (const ConsoleCell& cell : cells[static_cast<std::size_t>(r - 1)]) text.push_back(cell.character);
+    for (const ConsoleCell& cell : cells[static_cast<std::size_t>(r - 1)])
+        text.push_back(cell.character);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }

@@ -88,7 +88,8 @@ void moveCursor(int fromColumn, int fromRow, int column, int row) {
     // Plain text cannot go back: a later column on the same row is reached with blanks,
     // another row with line ends.
     if (row == fromRow) {
-        if (column > fromColumn) put(std::string(static_cast<std::size_t>(column - fromColumn), ' '));
+        if (column > fromColumn)
+            put(std::string(static_cast<std::size_t>(column - fromColumn), ' '));
         return;
     }
     put(std::string(row > fromRow ? static_cast<std::size_t>(row - fromRow) : 1u, '\n'));

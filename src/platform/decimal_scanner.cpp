@@ -18,57 +18,58 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 void DecimalScanner::feed(char c) {
     switch (stage_) {
-    case Stage::Sign:
-        stage_ = Stage::Integer;
-        if (c == '+' || c == '-') {
-            negative_ = c == '-';
-            return;
-        }
-        [[fallthrough]];
-    case Stage::Integer:
-    case Stage::Fraction:
-        if (isDigit(c)) {
-            mantissaDigitSeen_ = true;
-            const bool leadingZero = digits_.empty() && c == '0';
-            if (stage_ == Stage::Integer) {
-                // Every integer digit after the leading zeros moves the point right.
-                if (!leadingZero && pointShift_ < exponentLimit) ++pointShift_;
-            } else if (leadingZero) {
-                // Zeros right after the point move it left; later digits only add precision.
-                if (pointShift_ > -exponentLimit) --pointShift_;
+        case Stage::Sign:
+            stage_ = Stage::Integer;
+            if (c == '+' || c == '-') {
+                negative_ = c == '-';
+                return;
             }
-            if (leadingZero) return;
-            if (digits_.size() < keptDigits) digits_.push_back(c);
-            else if (c != '0') droppedNonZero_ = true;
+            [[fallthrough]];
+        case Stage::Integer:
+        case Stage::Fraction:
+            if (isDigit(c)) {
+                mantissaDigitSeen_ = true;
+                const bool leadingZero = digits_.empty() && c == '0';
+                if (stage_ == Stage::Integer) {
+                    // Every integer digit after the leading zeros moves the point right.
+                    if (!leadingZero && pointShift_ < exponentLimit) ++pointShift_;
+                } else if (leadingZero) {
+                    // Zeros right after the point move it left; later digits only add precision.
+                    if (pointShift_ > -exponentLimit) --pointShift_;
+                }
+                if (leadingZero) return;
+                if (digits_.size() < keptDigits)
+                    digits_.push_back(c);
+                else if (c != '0')
+                    droppedNonZero_ = true;
+                return;
+            }
+            if (c == '.' && stage_ == Stage::Integer) {
+                stage_ = Stage::Fraction;
+                return;
+            }
+            if ((c == 'E' || c == 'e') && mantissaDigitSeen_) {
+                stage_ = Stage::ExponentSign;
+                return;
+            }
+            stage_ = Stage::Bad;
             return;
-        }
-        if (c == '.' && stage_ == Stage::Integer) {
-            stage_ = Stage::Fraction;
+        case Stage::ExponentSign:
+            stage_ = Stage::ExponentDigits;
+            if (c == '+' || c == '-') {
+                exponentNegative_ = c == '-';
+                return;
+            }
+            [[fallthrough]];
+        case Stage::ExponentDigits:
+            if (isDigit(c)) {
+                exponentDigitSeen_ = true;
+                exponent_ = std::min(exponentLimit, exponent_ * 10 + (c - '0'));
+                return;
+            }
+            stage_ = Stage::Bad;
             return;
-        }
-        if ((c == 'E' || c == 'e') && mantissaDigitSeen_) {
-            stage_ = Stage::ExponentSign;
-            return;
-        }
-        stage_ = Stage::Bad;
-        return;
-    case Stage::ExponentSign:
-        stage_ = Stage::ExponentDigits;
-        if (c == '+' || c == '-') {
-            exponentNegative_ = c == '-';
-            return;
-        }
-        [[fallthrough]];
-    case Stage::ExponentDigits:
-        if (isDigit(c)) {
-            exponentDigitSeen_ = true;
-            exponent_ = std::min(exponentLimit, exponent_ * 10 + (c - '0'));
-            return;
-        }
-        stage_ = Stage::Bad;
-        return;
-    case Stage::Bad:
-        return;
+        case Stage::Bad: return;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 class DecimalScanner {
-public:
+  public:
     // Takes the next character of the token.
     void feed(char c);
     // Whether every character fed so far fits the number form (an empty token, a lone
@@ -17,7 +17,7 @@ public:
     // plus or minus infinity, below it 0 or a subnormal, never undefined.
     long double value() const;
 
-private:
+  private:
     enum class Stage { Sign, Integer, Fraction, ExponentSign, ExponentDigits, Bad };
     Stage stage_ = Stage::Sign;
     bool negative_ = false;
@@ -25,7 +25,7 @@ private:
     bool exponentDigitSeen_ = false;
     bool exponentNegative_ = false;
     bool droppedNonZero_ = false;
-    std::string digits_;          // significant digits, leading zeros left out
-    long long pointShift_ = 0;    // the decimal exponent that the kept digits stand for
-    long long exponent_ = 0;      // the written exponent, saturated
+    std::string digits_;        // significant digits, leading zeros left out
+    long long pointShift_ = 0;  // the decimal exponent that the kept digits stand for
+    long long exponent_ = 0;    // the written exponent, saturated
 };

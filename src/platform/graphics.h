@@ -28,7 +28,7 @@ int graphresult();
 void closegraph();
 void restorecrtmode();
 
-void cleardevice();  // fills with index 0, current position (0, 0)
+void cleardevice();           // fills with index 0, current position (0, 0)
 void setbkcolor(int colour);  // index 0 is shown as this colour, also what is drawn
 int getbkcolor();
 void setcolor(int colour);

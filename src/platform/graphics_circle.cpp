@@ -29,9 +29,7 @@ UWide bandOf(UWide need, UWide radius) {
     return lo;
 }
 
-UWide columnHeight(UWide radius, UWide dx) {
-    return bandOf(radius * radius - dx * dx, radius);
-}
+UWide columnHeight(UWide radius, UWide dx) { return bandOf(radius * radius - dx * dx, radius); }
 
 // The last dx of the octant: the largest dx with dx <= columnHeight(dx).
 UWide octantEnd(UWide radius) {
@@ -67,12 +65,14 @@ void drawRing(Wide cx, Wide cy, Wide radius, std::uint8_t index) {
         return;
     const Wide last = static_cast<Wide>(octantEnd(r));
     // dx only matters where cx +- dx is a screen column or cy +- dx a screen row.
+    // clang-format off
     const std::array<std::pair<Wide, Wide>, 4> ranges = {{
         {-cx, screenWidth - 1 - cx},
         {cx - (screenWidth - 1), cx},
         {-cy, screenHeight - 1 - cy},
         {cy - (screenHeight - 1), cy},
     }};
+    // clang-format on
     for (const auto& [from, to] : ranges) {
         const Wide lo = std::max<Wide>(from, 0);
         const Wide hi = std::min<Wide>(to, last);

@@ -21,16 +21,11 @@ constexpr Pattern thinBackslashFill = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02,
 
 const Pattern& currentPattern() {
     switch (graphicsState().fillPattern) {
-        case 0:
-            return emptyFill;
-        case 2:
-            return lineFill;
-        case 3:
-            return thinSlashFill;
-        case 6:
-            return thinBackslashFill;
-        default:
-            return solidFill;
+        case 0: return emptyFill;
+        case 2: return lineFill;
+        case 3: return thinSlashFill;
+        case 6: return thinBackslashFill;
+        default: return solidFill;
     }
 }
 

@@ -31,9 +31,7 @@ GraphicsState& graphicsState();
 Surface& mutableSurface();
 
 // The 16 colour planes keep only the low four bits of a colour number.
-inline std::uint8_t colourIndex(int colour) {
-    return static_cast<std::uint8_t>(colour & 15);
-}
+inline std::uint8_t colourIndex(int colour) { return static_cast<std::uint8_t>(colour & 15); }
 
 inline bool onScreen(Wide x, Wide y) {
     return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;

@@ -149,9 +149,7 @@ void styledLine(Coord x1, Coord y1, Coord x2, Coord y2) {
     }
 }
 
-void line(Coord x1, Coord y1, Coord x2, Coord y2) {
-    styledLine(x1, y1, x2, y2);
-}
+void line(Coord x1, Coord y1, Coord x2, Coord y2) { styledLine(x1, y1, x2, y2); }
 
 void lineto(Coord x, Coord y) {
     GraphicsState& state = graphicsState();

@@ -39,17 +39,13 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     graphicsState() = GraphicsState{};
 }
 
-int graphresult() {
-    return lastResult;
-}
+int graphresult() { return lastResult; }
 
 void closegraph() {
     if (Backend* backend = activeBackend()) backend->closeScreen();
 }
 
-void restorecrtmode() {
-    closegraph();
-}
+void restorecrtmode() { closegraph(); }
 
 void cleardevice() {
     mutableSurface().pixels.fill(0);
@@ -57,38 +53,22 @@ void cleardevice() {
     graphicsState().currentY = 0;
 }
 
-void setbkcolor(int colour) {
-    mutableSurface().background = colourIndex(colour);
-}
-int getbkcolor() {
-    return mutableSurface().background;
-}
-void setcolor(int colour) {
-    graphicsState().colour = colourIndex(colour);
-}
-int getcolor() {
-    return graphicsState().colour;
-}
+void setbkcolor(int colour) { mutableSurface().background = colourIndex(colour); }
+int getbkcolor() { return mutableSurface().background; }
+void setcolor(int colour) { graphicsState().colour = colourIndex(colour); }
+int getcolor() { return graphicsState().colour; }
 
 void setlinestyle(int style, unsigned pattern, int thickness) {
     GraphicsState& state = graphicsState();
     state.lineStyle = style;
     switch (style) {
-        case 1:
-            state.linePattern = dottedPattern;
-            break;
-        case 2:
-            state.linePattern = centrePattern;
-            break;
-        case 3:
-            state.linePattern = dashedPattern;
-            break;
+        case 1: state.linePattern = dottedPattern; break;
+        case 2: state.linePattern = centrePattern; break;
+        case 3: state.linePattern = dashedPattern; break;
         case userLineStyle:
             state.linePattern = static_cast<std::uint16_t>(pattern & 0xFFFFu);
             break;
-        default:
-            state.linePattern = solidPattern;
-            break;
+        default: state.linePattern = solidPattern; break;
     }
     state.thickness = thickness == 3 ? 3 : 1;
 }
@@ -103,16 +83,10 @@ void moveto(Coord x, Coord y) {
     graphicsState().currentY = y;
 }
 
-Coord getx() {
-    return graphicsState().currentX;
-}
-Coord gety() {
-    return graphicsState().currentY;
-}
+Coord getx() { return graphicsState().currentX; }
+Coord gety() { return graphicsState().currentY; }
 
-void putpixel(Coord x, Coord y, int colour) {
-    plotClipped(x, y, colourIndex(colour));
-}
+void putpixel(Coord x, Coord y, int colour) { plotClipped(x, y, colourIndex(colour)); }
 
 int getpixel(Coord x, Coord y) {
     if (!onScreen(x, y)) return 0;

@@ -4,11 +4,13 @@
 
 #include <cerrno>
 
+#include "platform/run_state.h"
 #include "platform/text_file.h"
 
 namespace {
 int pending = 0;
-}
+const RunStateEntry pendingEntry([] { pending = 0; });
+}  // namespace
 
 void recordIoFailure(int dosNumber) {
     if (pending == 0) pending = dosNumber;
@@ -22,22 +24,18 @@ int ioResult() {
 
 int dosErrorForOpen(int err) {
     switch (err) {
-    case ENOENT:
-        return dosError::fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return dosError::pathNotFound;
-    case EMFILE:
-    case ENFILE:
-        return dosError::tooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
-    case EIO:
-        return dosError::writeFault;
-    default:
-        // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST and the rest: the entry cannot be used.
-        return dosError::accessDenied;
+        case ENOENT: return dosError::fileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP: return dosError::pathNotFound;
+        case EMFILE:
+        case ENFILE: return dosError::tooManyOpenFiles;
+        case ENOSPC:
+        case EDQUOT:
+        case EIO: return dosError::writeFault;
+        default:
+            // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST and the rest: the entry cannot be used.
+            return dosError::accessDenied;
     }
 }
 
@@ -47,7 +45,8 @@ int dosErrorForEntry(int err, const std::string& name) {
         if (slash != std::string::npos && slash > 0) {
             struct stat info {};
             const std::string folder = name.substr(0, slash);
-            if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return dosError::pathNotFound;
+            if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+                return dosError::pathNotFound;
         }
     }
     return dosErrorForOpen(err);

@@ -4,19 +4,7 @@
 
 #include <string>
 
-// DOS error numbers the text files report.
-namespace dosError {
-inline constexpr int fileNotFound = 2;
-inline constexpr int pathNotFound = 3;
-inline constexpr int tooManyOpenFiles = 4;
-inline constexpr int accessDenied = 5;
-inline constexpr int readFault = 100;
-inline constexpr int writeFault = 101;
-inline constexpr int fileNotOpen = 103;
-inline constexpr int notOpenForInput = 104;
-inline constexpr int notOpenForOutput = 105;
-inline constexpr int invalidNumber = 106;
-}  // namespace dosError
+#include "platform/text_file.h"
 
 // Records a failure. The first failure stays until ioResult() reads it, so that a
 // caller who checks only after several operations still learns of the earliest one.

@@ -7,9 +7,5 @@ std::string& storedTitle() {
 }
 }  // namespace
 
-void setProgramTitle(const std::string& title) {
-    storedTitle() = title;
-}
-const std::string& programTitle() {
-    return storedTitle();
-}
+void setProgramTitle(const std::string& title) { storedTitle() = title; }
+const std::string& programTitle() { return storedTitle(); }

@@ -18,7 +18,7 @@ inline const std::string enter{"\r"}, escape{"\x1b"}, backspace{"\b"};
 }  // namespace scriptKey
 
 class ScriptBackend : public Backend {
-public:
+  public:
     explicit ScriptBackend(std::string keys, bool screenAvailable = true);
 
     bool openScreen(const std::string& title) override;
@@ -34,7 +34,7 @@ public:
     bool screenOpen() const { return screenOpen_; }
     const std::string& title() const { return title_; }
 
-private:
+  private:
     std::string keys_;
     std::size_t position_ = 0;
     bool screenAvailable_;

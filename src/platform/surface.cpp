@@ -2,6 +2,7 @@
 
 #include "platform/graphics_internal.h"
 
+// clang-format off
 const std::array<Rgb, 16> vgaPalette = {{
     {0x00, 0x00, 0x00},  // black
     {0x00, 0x00, 0xAA},  // blue
@@ -20,12 +21,11 @@ const std::array<Rgb, 16> vgaPalette = {{
     {0xFF, 0xFF, 0x55},  // yellow
     {0xFF, 0xFF, 0xFF},  // white
 }};
+// clang-format on
 
 Surface& mutableSurface() {
     static Surface surface;
     return surface;
 }
 
-const Surface& screenSurface() {
-    return mutableSurface();
-}
+const Surface& screenSurface() { return mutableSurface(); }

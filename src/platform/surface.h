@@ -18,7 +18,9 @@ struct Surface {
     std::array<std::uint8_t, screenWidth * screenHeight> pixels{};
     int background = 0;  // the colour that index 0 is shown as
 
-    std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * screenWidth + x)]; }
+    std::uint8_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * screenWidth + x)];
+    }
     // The colour a person sees at (x, y): index 0 shows as the background colour.
     int shownColour(int x, int y) const {
         const int index = at(x, y);

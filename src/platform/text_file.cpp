@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/io_result.h"
+#include "platform/text_file_stream.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ bool finishWriting(TextFile& file, bool syncToDisk);
 // and a failure reported; an unfinished safe rewrite is abandoned, so its target stays
 // as it was.
 void dropOpenStream(TextFile& file) {
-    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty()) finishWriting(file, false);
-    if (file.stream != nullptr) std::fclose(file.stream);
+    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty())
+        finishWriting(file, false);
+    file.stream.reset();
     if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
-    file.stream = nullptr;
     file.mode = TextFile::Mode::Closed;
     file.atEnd = false;
     file.writeFailed = false;
@@ -37,8 +38,8 @@ void dropOpenStream(TextFile& file) {
 }
 
 void openForWriting(TextFile& file, int fd) {
-    file.stream = fdopen(fd, "wb");
-    if (file.stream == nullptr) {
+    std::FILE* stream = fdopen(fd, "wb");
+    if (stream == nullptr) {
         const int err = errno;
         close(fd);
         if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
@@ -46,6 +47,7 @@ void openForWriting(TextFile& file, int fd) {
         recordIoFailure(dosErrorForOpen(err));
         return;
     }
+    adoptStream(file, stream);
     file.mode = TextFile::Mode::Writing;
 }
 
@@ -71,7 +73,8 @@ mode_t replacementMode(const std::string& target) {
 // Makes the rename durable; a failure here is not worth failing the save for, the data
 // itself is already on disk.
 void syncDirectory(const std::string& directory) {
-    const int fd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
@@ -81,15 +84,20 @@ void syncDirectory(const std::string& directory) {
 // the data did not reach the file.
 bool finishWriting(TextFile& file, bool syncToDisk) {
     bool ok = !file.writeFailed;
-    if (std::fflush(file.stream) != 0) ok = false;
-    if (syncToDisk && fsync(fileno(file.stream)) != 0) ok = false;
-    if (std::fclose(file.stream) != 0) ok = false;
-    file.stream = nullptr;
+    std::FILE* stream = releaseStream(file);
+    if (std::fflush(stream) != 0) ok = false;
+    if (syncToDisk && fsync(fileno(stream)) != 0) ok = false;
+    if (std::fclose(stream) != 0) ok = false;
     if (!ok) recordIoFailure(dosError::writeFault);
     return ok;
 }
 
 }  // namespace
+
+void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
+    if (stream->file != nullptr) std::fclose(stream->file);
+    delete stream;
+}
 
 void assignFile(TextFile& file, std::string_view name) {
     dropOpenStream(file);
@@ -113,13 +121,14 @@ void resetFile(TextFile& file) {
         recordIoFailure(dosError::accessDenied);
         return;
     }
-    file.stream = fdopen(fd, "rb");
-    if (file.stream == nullptr) {
+    std::FILE* stream = fdopen(fd, "rb");
+    if (stream == nullptr) {
         const int err = errno;
         close(fd);
         recordIoFailure(dosErrorForOpen(err));
         return;
     }
+    adoptStream(file, stream);
     file.mode = TextFile::Mode::Reading;
 }
 
@@ -167,7 +176,8 @@ void rewriteFileExclusive(TextFile& file) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
     }
-    const int fd = open(file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        open(file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
@@ -181,8 +191,7 @@ void closeFile(TextFile& file) {
         return;
     }
     if (file.mode == TextFile::Mode::Reading) {
-        std::fclose(file.stream);
-        file.stream = nullptr;
+        file.stream.reset();
     } else {
         const bool replacing = !file.temporaryName.empty();
         const bool written = finishWriting(file, replacing);

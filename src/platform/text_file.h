@@ -7,19 +7,40 @@
 // the operations after it still run. After a failure the handle stays usable.
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 inline constexpr std::size_t maxLineLength = 255;
 
+// DOS error numbers that the text files report through ioResult().
+namespace dosError {
+inline constexpr int fileNotFound = 2;
+inline constexpr int pathNotFound = 3;
+inline constexpr int tooManyOpenFiles = 4;
+inline constexpr int accessDenied = 5;
+inline constexpr int readFault = 100;
+inline constexpr int writeFault = 101;
+inline constexpr int fileNotOpen = 103;
+inline constexpr int notOpenForInput = 104;
+inline constexpr int notOpenForOutput = 105;
+inline constexpr int invalidNumber = 106;
+}  // namespace dosError
+
+// The open stream belongs to the platform; a handle only owns it, and releasing or
+// replacing a handle closes whatever it still had open.
+struct TextFileStream;
+struct TextFileStreamCloser {
+    void operator()(TextFileStream* stream) const noexcept;
+};
+
 struct TextFile {
     enum class Mode { Closed, Reading, Writing };
     std::string name;
     Mode mode = Mode::Closed;
-    std::FILE* stream = nullptr;
-    bool atEnd = false;          // a Ctrl-Z or the physical end was met
-    std::string replacingTarget; // set while a safe rewrite writes to a temporary file
+    std::unique_ptr<TextFileStream, TextFileStreamCloser> stream;
+    bool atEnd = false;           // a Ctrl-Z or the physical end was met
+    std::string replacingTarget;  // set while a safe rewrite writes to a temporary file
     std::string temporaryName;
     bool writeFailed = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/decimal_scanner.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
+#include "platform/text_file_stream.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr int noCharacter = -1;
 
 bool readyForInput(const TextFile& file) {
     if (file.mode == TextFile::Mode::Reading) return true;
-    recordIoFailure(file.mode == TextFile::Mode::Closed ? dosError::fileNotOpen : dosError::notOpenForInput);
+    recordIoFailure(file.mode == TextFile::Mode::Closed ? dosError::fileNotOpen
+                                                        : dosError::notOpenForInput);
     return false;
 }
 
@@ -23,9 +25,9 @@ bool readyForInput(const TextFile& file) {
 // is then remembered, so that nothing after a Ctrl-Z is ever read).
 int peekCharacter(TextFile& file) {
     if (file.atEnd) return noCharacter;
-    const int c = std::getc(file.stream);
+    const int c = std::getc(streamOf(file));
     if (c == EOF) {
-        if (std::ferror(file.stream)) recordIoFailure(dosError::readFault);
+        if (std::ferror(streamOf(file))) recordIoFailure(dosError::readFault);
         file.atEnd = true;
         return noCharacter;
     }
@@ -33,13 +35,13 @@ int peekCharacter(TextFile& file) {
         file.atEnd = true;
         return noCharacter;
     }
-    std::ungetc(c, file.stream);
+    std::ungetc(c, streamOf(file));
     return c;
 }
 
 int takeCharacter(TextFile& file) {
     const int c = peekCharacter(file);
-    if (c != noCharacter) std::getc(file.stream);
+    if (c != noCharacter) std::getc(streamOf(file));
     return c;
 }
 
@@ -88,7 +90,8 @@ long double readReal(TextFile& file) {
     DecimalScanner scanner;
     // The number is the run of characters up to the next blank or control character,
     // which stays unread, so the rest of the line can still be read or skipped.
-    for (int c = peekCharacter(file); c != noCharacter && !isSeparator(c); c = peekCharacter(file)) {
+    for (int c = peekCharacter(file); c != noCharacter && !isSeparator(c);
+         c = peekCharacter(file)) {
         scanner.feed(static_cast<char>(c));
         takeCharacter(file);
     }

@@ -4,19 +4,21 @@
 
 #include "platform/io_result.h"
 #include "platform/text_file.h"
+#include "platform/text_file_stream.h"
 
 namespace {
 
 bool readyForOutput(const TextFile& file) {
     if (file.mode == TextFile::Mode::Writing) return true;
-    recordIoFailure(file.mode == TextFile::Mode::Closed ? dosError::fileNotOpen : dosError::notOpenForOutput);
+    recordIoFailure(file.mode == TextFile::Mode::Closed ? dosError::fileNotOpen
+                                                        : dosError::notOpenForOutput);
     return false;
 }
 
 void writeBytes(TextFile& file, std::string_view bytes) {
     if (!readyForOutput(file)) return;
     if (bytes.empty()) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.stream) != bytes.size()) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), streamOf(file)) != bytes.size()) {
         file.writeFailed = true;
         recordIoFailure(dosError::writeFault);
     }
@@ -33,7 +35,7 @@ void writeBoolean(TextFile& file, bool value) { writeBytes(file, value ? "TRUE" 
 void writeLineEnd(TextFile& file) {
     writeBytes(file, "\r\n");
     // Pushing each finished line out lets a full disk show up at the line that hit it.
-    if (file.mode == TextFile::Mode::Writing && std::fflush(file.stream) != 0) {
+    if (file.mode == TextFile::Mode::Writing && std::fflush(streamOf(file)) != 0) {
         file.writeFailed = true;
         recordIoFailure(dosError::writeFault);
     }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "menu/number_text.h"
+#include "core/document_state.h"
+#include "core/number_text.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -164,7 +164,8 @@ void drawYAxisNumbers(bool right) {
         unsigned v = 0;
         for (Coord y = axisRow(); y <= lastRow;) {
             const int digits = digitCount(v);
-            write(right ? column + lowerRightOffset[digits - 1] : column - upperOffset[digits - 1], y, v);
+            write(right ? column + lowerRightOffset[digits - 1] : column - upperOffset[digits - 1],
+                  y, v);
             y += spacing;
             ++k;
             v = markValue(k, document.yMinusStep);
@@ -220,7 +221,6 @@ void drawTitle() {
             settextjustify(RIGHT_TEXT, CENTER_TEXT);
             outtextxy(lastColumn, 16, document.chartTitle.view());
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -4,26 +4,34 @@
 #include <cmath>
 #include <string>
 
-#include "menu/number_text.h"
+#include "core/number_text.h"
+#include "core/run_observer.h"
+#include "platform/run_state.h"
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
 
 CurveSweep sweep;
-SweepObserver sweepObserver;
 
 namespace {
+
+const RunStateEntry sweepEntry([] { sweep = {}; });
 
 constexpr std::int32_t maxPrecision = 55000;
 constexpr std::int32_t maxIntervalX = 100000;
 
 CurveLoop installedLoop = nullptr;
+const RunStateEntry curveLoopEntry([] { installedLoop = nullptr; });
 
 CurveSettings& currentCurve() { return document.curves[static_cast<std::size_t>(sweep.curve)]; }
 
-std::int32_t heldInterval(std::int32_t bound) { return std::clamp(bound, -maxIntervalX, maxIntervalX); }
+std::int32_t heldInterval(std::int32_t bound) {
+    return std::clamp(bound, -maxIntervalX, maxIntervalX);
+}
 
-bool insideScreen(ScreenPoint p) { return p.x > 0 && p.x < screenWidth - 1 && p.y > 0 && p.y < screenHeight - 1; }
+bool insideScreen(ScreenPoint p) {
+    return p.x > 0 && p.x < screenWidth - 1 && p.y > 0 && p.y < screenHeight - 1;
+}
 
 // Whether the sweep has just passed a whole number: the fraction of |x| below one step.
 bool nearWholeNumber(long double x) {
@@ -40,9 +48,13 @@ long double sweepStep() {
     return 1.0L / static_cast<long double>(precision);
 }
 
-int tablePointCount(const CurveSettings& curve) { return std::min<int>(curve.table.pointCount, maxPoints); }
+int tablePointCount(const CurveSettings& curve) {
+    return std::min<int>(curve.table.pointCount, maxPoints);
+}
 
-int curveLineStyle(const CurveSettings& curve) { return curve.lineStyle <= 3 ? curve.lineStyle : 0; }
+int curveLineStyle(const CurveSettings& curve) {
+    return curve.lineStyle <= 3 ? curve.lineStyle : 0;
+}
 
 std::string pointLabelText(long double y, std::int32_t scaleRatio) {
     const long double rounded = std::nearbyint(std::fabs(y * static_cast<long double>(scaleRatio)));
@@ -58,18 +70,13 @@ void drawMarker(int colour) {
     const Coord size = curve.markerSize;
     setfillstyle(curve.fillMarker ? 1 : 0, colour);
     switch (curve.markerKind) {
-        case 0:
-            putpixel(p.x, p.y, colour);
-            break;
+        case 0: putpixel(p.x, p.y, colour); break;
         case 1:
             circle(p.x, p.y, size);
             if (curve.fillMarker && size > 1) floodfill(p.x + 1, p.y + 1, colour);
             break;
-        case 2:
-            bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true);
-            break;
-        default:
-            break;
+        case 2: bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true); break;
+        default: break;
     }
     moveto(p.x, p.y);
 }
@@ -79,8 +86,9 @@ void plotPoint(long double x, long double y, int colour, bool withMarker) {
     setlinestyle(curveLineStyle(curve), 0, curve.thickLine ? 3 : 1);
     setcolor(colour);
     if (!sweep.lineStarted) {
-        const ScreenPoint start = curve.startAtOrigin ? ScreenPoint{document.yAxisX, document.xAxisY}
-                                                      : mapToScreen(sweep.curve, x, y);
+        const ScreenPoint start = curve.startAtOrigin
+                                      ? ScreenPoint{document.yAxisX, document.xAxisY}
+                                      : mapToScreen(sweep.curve, x, y);
         moveto(start.x, start.y);
         putpixel(start.x, start.y, colour);
         sweep.lineStarted = true;
@@ -108,7 +116,9 @@ void plotMarkedPoint() {
         moveto(p.x, p.y);
         setcolor(curve.lineColour);
     }
-    if (sweepObserver.markedPoint) sweepObserver.markedPoint(sweep.curve, sweep.sweepX, sweep.sweepY, sweep.pixel);
+    if (RunObserver* observer = runObserver())
+        observer->markedPoint(sweep.curve, sweep.sweepX, sweep.sweepY, sweep.pixel.x,
+                              sweep.pixel.y);
 }
 
 void drawCurve(int c) {
@@ -133,7 +143,8 @@ void drawCurve(int c) {
         } else {
             sweep.sweepY = formulaValue(sweep.sweepX);
         }
-        if (sweepObserver.sample) sweepObserver.sample(c, sweep.sweepX, sweep.sweepY);
+        if (RunObserver* observer = runObserver())
+            observer->sweepSample(c, sweep.sweepX, sweep.sweepY);
         if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
             if (sweep.outsideInterval) {
                 plotMarkedPoint();

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document_state.h"
 #include "plot/map_to_screen.h"
-#include "shell/document_state.h"
 
 // The state of the curve being drawn.
 struct CurveSweep {
@@ -31,15 +31,6 @@ struct CurveSweep {
 };
 
 extern CurveSweep sweep;
-
-// Seen by tests and by comparisons between sweeps; both are null normally.
-struct SweepObserver {
-    // Every sample, once its value is known.
-    void (*sample)(int curve, long double x, long double y) = nullptr;
-    // Every marked point, after it was drawn.
-    void (*markedPoint)(int curve, long double x, long double y, ScreenPoint pixel) = nullptr;
-};
-extern SweepObserver sweepObserver;
 
 // The number of curves drawn: curveCount, at most 10.
 int curvesToDraw();

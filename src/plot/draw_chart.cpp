@@ -1,13 +1,13 @@
 #include "plot/draw_chart.h"
 
-#include "menu/menu_state.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "plot/chart_frame.h"
 #include "plot/curve_sweep.h"
 #include "plot/formula_check.h"
 #include "plot/reading_lines.h"
-#include "shell/document_state.h"
 
 void drawChart() {
     if (!enteredOnSlot(5)) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/run_observer.h"
 #include "plot/float48.h"
 #include "plot/sweep_context.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 // The formula curves' X interval as the reference sweep holds it.
 constexpr std::int32_t maxIntervalX = 100000;
-long double heldInterval(std::int32_t bound) { return std::clamp(bound, -maxIntervalX, maxIntervalX); }
+long double heldInterval(std::int32_t bound) {
+    return std::clamp(bound, -maxIntervalX, maxIntervalX);
+}
 
 // One run: the columns move one way only, so the samples in columns near the screen
 // are one stretch between two far ones.
@@ -103,7 +106,8 @@ void drawCurveFast(int c) {
 void drawCurvesFast() {
     // An observer asks for every sample and every marked point, which only the
     // reference sweep visits one by one.
-    if (sweepObserver.sample != nullptr || sweepObserver.markedPoint != nullptr) {
+    if (const RunObserver* observer = runObserver();
+        observer != nullptr && observer->watchesSweep()) {
         drawCurvesReference();
         return;
     }

@@ -16,7 +16,7 @@ struct Rounded {
 
 Rounded roundMagnitude(long double magnitude) {
     int e = 0;
-    const long double m = std::frexp(magnitude, &e);  // 0.5 <= m < 1, exact
+    const long double m = std::frexp(magnitude, &e);             // 0.5 <= m < 1, exact
     const long double scaled = std::ldexp(m, fractionBits + 1);  // exact: 64-bit significand
     long double whole = std::floor(scaled);
     if (scaled - whole >= 0.5L) whole += 1.0L;  // an exact half goes away from zero
@@ -31,7 +31,8 @@ Rounded roundMagnitude(long double magnitude) {
 }  // namespace
 
 long double maxFloat48() {
-    return std::ldexp(static_cast<long double>((std::uint64_t{1} << 40) - 1), 255 - exponentBias - fractionBits);
+    return std::ldexp(static_cast<long double>((std::uint64_t{1} << 40) - 1),
+                      255 - exponentBias - fractionBits);
 }
 
 long double minFloat48() { return std::ldexp(1.0L, 1 - exponentBias); }
@@ -66,7 +67,8 @@ Float48 Float48::fromLongDouble(long double value) {
 long double Float48::toLongDouble() const {
     if (bytes[0] == 0) return 0.0L;
     std::uint64_t fraction = 0;
-    for (int i = 4; i >= 0; --i) fraction = (fraction << 8) | bytes[static_cast<std::size_t>(1 + i)];
+    for (int i = 4; i >= 0; --i)
+        fraction = (fraction << 8) | bytes[static_cast<std::size_t>(1 + i)];
     fraction &= (std::uint64_t{1} << fractionBits) - 1;
     const long double magnitude =
         std::ldexp(static_cast<long double>((std::uint64_t{1} << fractionBits) | fraction),

@@ -1,6 +1,6 @@
 #include "plot/formula_check.h"
 
-#include "shell/document_state.h"
+#include "core/document_state.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ bool inFormulaAlphabet(char c) {
         case 'P':
         case 'E':
         case 'O':
-        case 'i':
-            return true;
-        default:
-            return false;
+        case 'i': return true;
+        default: return false;
     }
 }
 

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "menu/number_text.h"
+#include "core/document_state.h"
+#include "core/number_text.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "plot/formula_check.h"
-#include "shell/document_state.h"
 
 void showFormulaMessage(int curve) {
     const std::string message = "Chybne zadani " + formatNumber(curve) + ". vzorce";
@@ -15,7 +15,8 @@ void showFormulaMessage(int curve) {
     bar(320 - w, 235, 320 + w, 245);
     // The text keeps the drawing colour the document page left (black after its help box).
     outtextxy(320, 240, message);
-    const std::string_view formula = document.curves[static_cast<std::size_t>(curve)].formula.view();
+    const std::string_view formula =
+        document.curves[static_cast<std::size_t>(curve)].formula.view();
     setcolor(12);
     outtextxy(320, 260, formula);
     setcolor(4);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/document_state.h"
+#include "core/document_state.h"
 
 Coord roundPixel(long double position) {
     if (std::isnan(position)) return farCoordinate;
@@ -30,14 +30,17 @@ ScreenPoint mapToScreen(int curve, long double x, long double y) {
     if (x > 0) {
         p.x = roundPixel(originX + scaled(x * r, document.xPlusSpacing, document.xPlusStep));
     } else if (x < 0) {
-        p.x = roundPixel(originX - scaled(std::fabs(x * r), document.xMinusSpacing, document.xMinusStep));
+        p.x = roundPixel(originX -
+                         scaled(std::fabs(x * r), document.xMinusSpacing, document.xMinusStep));
     } else {
         p.x = roundPixel(originX);
     }
     if (y > 0) {
-        p.y = roundPixel(originY - scaled(std::fabs(y * r), document.yPlusSpacing, document.yPlusStep));
+        p.y = roundPixel(originY -
+                         scaled(std::fabs(y * r), document.yPlusSpacing, document.yPlusStep));
     } else if (y < 0) {
-        p.y = roundPixel(originY + scaled(std::fabs(y * r), document.yMinusSpacing, document.yMinusStep));
+        p.y = roundPixel(originY +
+                         scaled(std::fabs(y * r), document.yMinusSpacing, document.yMinusStep));
     } else {
         p.y = roundPixel(originY);
     }

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menu/number_text.h"
+#include "core/document_state.h"
+#include "core/number_text.h"
+#include "platform/run_state.h"
 #include "plot/float48.h"
 #include "plot/map_to_screen.h"
-#include "shell/document_state.h"
 
 ReadingLine reading;
 
 namespace {
+
+const RunStateEntry readingEntry([] { reading = {}; });
 
 constexpr Coord lastColumn = screenWidth - 1;
 constexpr Coord lastRow = screenHeight - 1;
@@ -39,11 +42,13 @@ void horizontalPart(Coord direction) {
     }
     const std::uint16_t count = reading.stepCount;
     for (Coord i = firstVisible; i <= lastVisible; ++i) {
-        reading.stepCount = static_cast<std::uint16_t>(count + static_cast<std::uint16_t>((i - 1) & 0xFFFF));
+        reading.stepCount =
+            static_cast<std::uint16_t>(count + static_cast<std::uint16_t>((i - 1) & 0xFFFF));
         readingDot(start + direction * i, reading.py);
     }
     reading.px = start + direction * steps;
-    reading.stepCount = static_cast<std::uint16_t>(count + static_cast<std::uint16_t>(steps & 0xFFFF));
+    reading.stepCount =
+        static_cast<std::uint16_t>(count + static_cast<std::uint16_t>(steps & 0xFFFF));
 }
 
 void drawHorizontalPart() {
@@ -105,7 +110,8 @@ void readingStart() {
 
 void readingDot(Coord px, Coord py) {
     const CurveSettings& curve = slotCurve();
-    if (curve.readingDotted == 0 || reading.stepCount % 2 == 0) putpixel(px, py, curve.readingColour);
+    if (curve.readingDotted == 0 || reading.stepCount % 2 == 0)
+        putpixel(px, py, curve.readingColour);
 }
 
 std::string readingText(Coord h) {
@@ -114,7 +120,8 @@ std::string readingText(Coord h) {
     const unsigned step = below ? document.yMinusStep : document.yPlusStep;
     const unsigned spacing = below ? document.yMinusSpacing : document.yPlusSpacing;
     // The product is a 32-bit integer, wrapping as such.
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(d * static_cast<Coord>(step)));
+    const auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(d * static_cast<Coord>(step)));
     const long double v = roundToFloat48(static_cast<long double>(product) / divisor(spacing));
     const long double whole = std::trunc(v);
     const long double f = std::fabs(v - whole);

@@ -2,12 +2,12 @@
 // What the parts of the fast sweep share while one run of samples of one formula curve
 // is drawn: the curve, the run, and the exact value and pixel of any sample of it.
 
+#include "core/document_state.h"
 #include "plot/curve_sweep.h"
 #include "plot/map_to_screen.h"
 #include "plot/sweep_pixel.h"
 #include "plot/sweep_progression.h"
 #include "plot/sweep_sine.h"
-#include "shell/document_state.h"
 
 // A label is written at most 3 glyphs and a "-" (8 pixels each) from its point, so a
 // sample whose pixel lies farther than this off the screen can change no pixel.
@@ -19,7 +19,9 @@ struct SweepContext {
 
     long double x(SampleIndex j) const { return run.at(j); }
     long double y(SampleIndex j) const { return sweepSine(run.at(j)); }
-    bool inside(long double y) const { return curve.intervalYMinus <= y && y <= curve.intervalYPlus; }
+    bool inside(long double y) const {
+        return curve.intervalYMinus <= y && y <= curve.intervalYPlus;
+    }
     ScreenPoint pixel(SampleIndex j) const { return sweepPixel(sweep.curve, x(j), y(j)); }
     // The column of sample j; it does not depend on the value.
     Coord column(SampleIndex j) const { return sweepPixel(sweep.curve, x(j), 0).x; }

@@ -59,7 +59,8 @@ void sweepFarStretch(const SweepContext& context, SampleIndex first, SampleIndex
         }
     }
     // A sample outside the interval that is not the first one there leaves red set.
-    const bool outsideBeforeEnd = last > first ? !context.inside(context.y(last - 1)) : outsideBefore;
+    const bool outsideBeforeEnd =
+        last > first ? !context.inside(context.y(last - 1)) : outsideBefore;
     setcolor(outsideAtEnd && outsideBeforeEnd ? 4 : context.curve.lineColour);
     sweep.outsideInterval = outsideAtEnd;
     sweep.pixel = mapToScreen(sweep.curve, context.x(last), yLast);

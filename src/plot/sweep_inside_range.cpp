@@ -34,11 +34,16 @@ InsideRange insideRange(const SweepContext& context, SampleIndex lo, SampleIndex
     };
     InsideRange range;
     if (rising) {
-        range.first = firstTrue(lo, hi, guess(bottom), [&](SampleIndex j) { return context.y(j) >= bottom; });
-        range.last = firstTrue(lo, hi, guess(top), [&](SampleIndex j) { return context.y(j) > top; }) - 1;
+        range.first =
+            firstTrue(lo, hi, guess(bottom), [&](SampleIndex j) { return context.y(j) >= bottom; });
+        range.last =
+            firstTrue(lo, hi, guess(top), [&](SampleIndex j) { return context.y(j) > top; }) - 1;
     } else {
-        range.first = firstTrue(lo, hi, guess(top), [&](SampleIndex j) { return context.y(j) <= top; });
-        range.last = firstTrue(lo, hi, guess(bottom), [&](SampleIndex j) { return context.y(j) < bottom; }) - 1;
+        range.first =
+            firstTrue(lo, hi, guess(top), [&](SampleIndex j) { return context.y(j) <= top; });
+        range.last =
+            firstTrue(lo, hi, guess(bottom), [&](SampleIndex j) { return context.y(j) < bottom; }) -
+            1;
     }
     return range.first <= range.last ? range : none;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/document_state.h"
+#include "core/document_state.h"
 
 Coord sweepRoundPixel(long double position) {
     const long double limit = static_cast<long double>(farCoordinate);
@@ -19,7 +19,8 @@ Coord sweepRoundPixel(long double position) {
 namespace {
 
 long double scaled(long double magnitude, unsigned spacing, unsigned step) {
-    return magnitude * static_cast<long double>(spacing) / static_cast<long double>(step == 0 ? 1 : step);
+    return magnitude * static_cast<long double>(spacing) /
+           static_cast<long double>(step == 0 ? 1 : step);
 }
 
 }  // namespace
@@ -32,14 +33,17 @@ ScreenPoint sweepPixel(int curve, long double x, long double y) {
     if (x > 0) {
         p.x = sweepRoundPixel(originX + scaled(x * r, document.xPlusSpacing, document.xPlusStep));
     } else if (x < 0) {
-        p.x = sweepRoundPixel(originX - scaled(std::fabs(x * r), document.xMinusSpacing, document.xMinusStep));
+        p.x = sweepRoundPixel(
+            originX - scaled(std::fabs(x * r), document.xMinusSpacing, document.xMinusStep));
     } else {
         p.x = sweepRoundPixel(originX);
     }
     if (y > 0) {
-        p.y = sweepRoundPixel(originY - scaled(std::fabs(y * r), document.yPlusSpacing, document.yPlusStep));
+        p.y = sweepRoundPixel(originY -
+                              scaled(std::fabs(y * r), document.yPlusSpacing, document.yPlusStep));
     } else if (y < 0) {
-        p.y = sweepRoundPixel(originY + scaled(std::fabs(y * r), document.yMinusSpacing, document.yMinusStep));
+        p.y = sweepRoundPixel(
+            originY + scaled(std::fabs(y * r), document.yMinusSpacing, document.yMinusStep));
     } else {
         p.y = sweepRoundPixel(originY);
     }

@@ -12,7 +12,8 @@ long double sweepSine(long double x) {
     const double value = 5.0 * std::sin(static_cast<double>(x));  // x has 40 bits: exact
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const std::uint64_t significand =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     // The top 40 of the 53 bits are the 40-bit grid; the 13 below say where between two
     // of its points the value lies, 0x1000 being the midpoint. The double sine and the
     // product by 5 are each within about one unit of the last place, so 4 units around
@@ -21,14 +22,16 @@ long double sweepSine(long double x) {
     const std::uint64_t whole = significand >> 13;
     const auto rest = static_cast<int>(significand & 0x1FFF);
     if (rest >= 0x1000 - 4 && rest <= 0x1000 + 4) return roundToFloat48(5.0L * std::sin(x));
-    if (whole < (std::uint64_t{1} << 39) + 2 || whole > (std::uint64_t{1} << 40) - 3 || biased < 64) {
+    if (whole < (std::uint64_t{1} << 39) + 2 || whole > (std::uint64_t{1} << 40) - 3 ||
+        biased < 64) {
         return roundToFloat48(5.0L * std::sin(x));
     }
     const std::uint64_t rounded = whole + (rest > 0x1000 ? 1 : 0);
     // value = significand * 2^(biased - 1075), so the rounded grid point counts units of
     // 2^(biased - 1062).
     const auto unit = std::bit_cast<double>(static_cast<std::uint64_t>(biased - 1062 + 1023) << 52);
-    const long double magnitude = static_cast<long double>(rounded) * static_cast<long double>(unit);
+    const long double magnitude =
+        static_cast<long double>(rounded) * static_cast<long double>(unit);
     return value < 0 ? -magnitude : magnitude;
 }
 

@@ -2,19 +2,20 @@
 
 #include <cstdio>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
+#include "core/program_files.h"
 #include "files/document_format.h"
-#include "menu/menu_state.h"
 #include "menu/pages.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
-#include "platform/png_writer.h"
+#include "platform/png/png_writer.h"
+#include "platform/run_state.h"
 #include "platform/script_backend.h"
 #include "platform/text_file.h"
 #include "plot/formula_check.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
 
 namespace {
 
@@ -43,16 +44,15 @@ bool openForChart(const std::string& path) {
 int renderDocument(const std::string& documentPath, const std::string& pngPath) {
     // On the document page: Right five times to "Vytvorit", then Enter. The chart's own
     // key wait finds the script used up, which is where the picture is taken.
-    const std::string keys = scriptKey::right + scriptKey::right + scriptKey::right + scriptKey::right +
-                             scriptKey::right + scriptKey::enter;
+    const std::string keys = scriptKey::right + scriptKey::right + scriptKey::right +
+                             scriptKey::right + scriptKey::right + scriptKey::enter;
     ScriptBackend backend(keys);
     setActiveBackend(&backend);
     setConsoleEcho(true);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
     if (graphresult() != grOk) return failure("cannot start the headless screen");
-    document = {};
-    menu = {};
+    resetRunState();
     resetDocument();
     try {
         if (!openForChart(documentPath)) return failure("cannot read " + documentPath);
@@ -71,6 +71,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath) 
     }
     setActiveBackend(nullptr);
     if (backend.snapshots().empty()) return failure("nothing was drawn");
-    if (!writeSurfacePng(backend.snapshots().back(), pngPath)) return failure("cannot write " + pngPath);
+    if (!writeSurfacePng(backend.snapshots().back(), pngPath))
+        return failure("cannot write " + pngPath);
     return firstFaultyFormulaCurve() != 0 ? renderFaultyFormula : renderWritten;
 }

@@ -6,9 +6,9 @@
 
 // Exit codes of tovra-render.
 inline constexpr int renderWritten = 0;
-inline constexpr int renderFailed = 1;        // usage, an unreadable file, an unwritable PNG
-inline constexpr int renderBadLines = 2;      // the file check's report was printed
-inline constexpr int renderFaultyFormula = 3; // the PNG shows the formula message
+inline constexpr int renderFailed = 1;         // usage, an unreadable file, an unwritable PNG
+inline constexpr int renderBadLines = 2;       // the file check's report was printed
+inline constexpr int renderFaultyFormula = 3;  // the PNG shows the formula message
 
 // Opens the document exactly as "Otevrit" does (check, then load), runs the document page
 // headless with the keys that highlight "Vytvorit" and press Enter, and writes the screen

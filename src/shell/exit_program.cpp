@@ -1,4 +1,4 @@
-#include "menu/menu_state.h"
+#include "core/menu_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"

@@ -1,9 +1,9 @@
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "files/document_commands.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "menu/pages.h"
-#include "shell/document_state.h"
 #include "shell/program.h"
 
 void mainLoop() {

@@ -55,7 +55,7 @@ TEST(ChartFlow, BackgroundColourOfTheChartIsResetAfterwards) {
     // Colour page (slot 2): "Pozadi" (slot 5) cycled once to 1, back, then the chart.
     std::string keys = "x\r" + right + right + "\r";
     for (int i = 0; i < 5; ++i) keys += right;
-    keys += "\r";      // background 1
+    keys += "\r";                           // background 1
     keys += std::string{'\0', 'G'} + "\r";  // Home, "Zpet"
     for (int i = 0; i < 5; ++i) keys += right;
     keys += "\rx";

@@ -11,9 +11,9 @@
 #include "files_e2e_support.h"
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
+#include "support/key_script.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
-#include "support/key_script.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string documentWith(const std::map<int, std::string>& changes) {
         lines.push_back(bytes.substr(start, end - start));
         start = end + 2;
     }
-    for (const auto& [number, text] : changes) lines.at(static_cast<std::size_t>(number - 1)) = text;
+    for (const auto& [number, text] : changes)
+        lines.at(static_cast<std::size_t>(number - 1)) = text;
     std::string out;
     for (const std::string& line : lines) out += line + "\r\n";
     return out;
@@ -59,8 +60,8 @@ Surface textAlone(int x, int y, const std::string& text, int colour, int horizon
 }
 
 // Whether, inside the box, the pixels of this colour are exactly those of the text.
-bool colourMatchesWithin(const Surface& shown, const Surface& alone, int colour, int x1, int y1, int x2,
-                         int y2) {
+bool colourMatchesWithin(const Surface& shown, const Surface& alone, int colour, int x1, int y1,
+                         int x2, int y2) {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
             if ((shown.at(x, y) == colour) != (alone.at(x, y) == colour)) return false;
@@ -103,8 +104,11 @@ TEST_P(ReadingOnChartTest, AddsTheLineItsValueAndTheRunBack) {
     Surface expected = textAlone(344, 187, "2.0000", 1, CENTER_TEXT, CENTER_TEXT);
     for (int y = 0; y < screenHeight; ++y)
         for (int x = 0; x < screenWidth; ++x)
-            if (expected.at(x, y) != 1) expected.pixels[static_cast<std::size_t>(y * screenWidth + x)] = base.at(x, y);
-    auto set = [&](int x, int y) { expected.pixels[static_cast<std::size_t>(y * screenWidth + x)] = 1; };
+            if (expected.at(x, y) != 1)
+                expected.pixels[static_cast<std::size_t>(y * screenWidth + x)] = base.at(x, y);
+    auto set = [&](int x, int y) {
+        expected.pixels[static_cast<std::size_t>(y * screenWidth + x)] = 1;
+    };
     // Upward: step k from the axis is row 240 - k; the meeting point is step 48.
     for (int k = 1; k < 48; ++k)
         if (!dotted || k % 2 == 0) set(344, 240 - k);
@@ -121,8 +125,8 @@ TEST_P(ReadingOnChartTest, AddsTheLineItsValueAndTheRunBack) {
     for (int y = 0; y < screenHeight; ++y)
         for (int x = 0; x < screenWidth; ++x)
             if (chart.at(x, y) != expected.at(x, y) && ++differences <= 10)
-                ADD_FAILURE() << "(" << x << ", " << y << ") is " << int{chart.at(x, y)} << ", expected "
-                              << int{expected.at(x, y)};
+                ADD_FAILURE() << "(" << x << ", " << y << ") is " << int{chart.at(x, y)}
+                              << ", expected " << int{expected.at(x, y)};
     EXPECT_EQ(differences, 0);
 }
 
@@ -160,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"LegendsHorizontalLeft", {{11, "FALSE"}}, LEFT_TEXT, CENTER_TEXT},
         LabelCase{"LegendsHorizontalRight", {{11, "FALSE"}, {9, "TRUE"}}, RIGHT_TEXT, CENTER_TEXT},
         LabelCase{"LegendsVertical", {{11, "FALSE"}, {27, "FALSE"}}, RIGHT_TEXT, BOTTOM_TEXT},
-        LabelCase{"NeitherTitleNorLegends", {{11, "FALSE"}, {8, "FALSE"}}, CENTER_TEXT, CENTER_TEXT}),
+        LabelCase{
+            "NeitherTitleNorLegends", {{11, "FALSE"}, {8, "FALSE"}}, CENTER_TEXT, CENTER_TEXT}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Columns 0 to 60 of the X axis, left of the curve (which starts at column 80) and away
@@ -255,8 +260,8 @@ TEST(FormulaMessageOnThePage, ShowsTheMessageAloneAndReturnsToVytvorit) {
     for (int y = 0; y < screenHeight; ++y)
         for (int x = 0; x < screenWidth; ++x)
             if (shown.at(x, y) != expected.at(x, y) && ++differences <= 10)
-                ADD_FAILURE() << "(" << x << ", " << y << ") is " << int{shown.at(x, y)} << ", expected "
-                              << int{expected.at(x, y)};
+                ADD_FAILURE() << "(" << x << ", " << y << ") is " << int{shown.at(x, y)}
+                              << ", expected " << int{expected.at(x, y)};
     EXPECT_EQ(differences, 0);
     // Back on the document page with "Vytvorit" highlighted.
     EXPECT_EQ(run.snapshots.back().at(32 + 96 * 5, 32), 12);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/script_backend.h"
+#include "support/key_script.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
-#include "support/key_script.h"
 
 namespace {
 

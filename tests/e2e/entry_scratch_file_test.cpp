@@ -8,9 +8,9 @@
 #include "platform/console.h"
 #include "platform/script_backend.h"
 #include "support/isolated_run.h"
+#include "support/key_script.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
-#include "support/key_script.h"
 
 namespace {
 

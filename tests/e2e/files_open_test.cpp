@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "files_e2e_support.h"
-#include "menu/menu_state.h"
-#include "shell/document_state.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -57,8 +57,8 @@ TEST(FilesOpen, ReadingXSurvivesNovy) {
     ScopedTempDir dir;
     writeBytes("krivky.tov", fileBytes(examples / "krivky.tov"));
     // Open, leave the document page with "Zpet", then "Novy", then save as "novy".
-    const ScriptedRun run =
-        runScripted(openPrompt + "krivky\r" + "\r" + "\r" + scriptKey::right + "\r" + "novy\r" + " ");
+    const ScriptedRun run = runScripted(openPrompt + "krivky\r" + "\r" + "\r" + scriptKey::right +
+                                        "\r" + "novy\r" + " ");
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, MenuPage::DocumentPage);
     EXPECT_TRUE(document.chartTitle.empty());
@@ -71,15 +71,16 @@ TEST(FilesOpen, ReadingXSurvivesNovy) {
     std::string expected = defaultFile();
     const std::string zero = " 0.00000000000000E+0000\r\n";
     const auto first = expected.size() - 10 * zero.size();
-    expected.replace(first, 2 * zero.size(), " 1.50000000000000E+0000\r\n-2.25000000000000E+0000\r\n");
+    expected.replace(first, 2 * zero.size(),
+                     " 1.50000000000000E+0000\r\n-2.25000000000000E+0000\r\n");
     EXPECT_EQ(fileBytes("novy.tov"), expected);
 }
 
 TEST(FilesOpen, BadFileIsReportedAndEndsWithTwo) {
     ScopedTempDir dir;
     std::string bytes = fileBytes(examples / "default.tov");
-    bytes.replace(0, 2, "x5");           // line 1, Cislo
-    bytes += "rest\r\n";                 // line 470, Konec
+    bytes.replace(0, 2, "x5");  // line 1, Cislo
+    bytes += "rest\r\n";        // line 470, Konec
     writeBytes("spatny.tov", bytes);
     const ScriptedRun run = runScripted(openPrompt + "spatny\r");
     EXPECT_FALSE(run.scriptEnded);

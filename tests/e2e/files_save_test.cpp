@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/menu_state.h"
 #include "files_e2e_support.h"
-#include "menu/menu_state.h"
 #include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
@@ -34,7 +34,8 @@ TEST(FilesSave, TypedNameIsSavedWithItsMessage) {
 
 TEST(FilesSave, NinthLetterBackspaceAndEscape) {
     ScopedTempDir dir;
-    const ScriptedRun run = runScripted(savePrompt + scriptKey::backspace + scriptKey::escape + "abcdefghi\r ");
+    const ScriptedRun run =
+        runScripted(savePrompt + scriptKey::backspace + scriptKey::escape + "abcdefghi\r ");
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(fileBytes("abcdefgh.tov"), defaultFile());
     EXPECT_EQ(entriesIn(dir.path()), 1u);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "menu/menu_state.h"
+#include "core/menu_state.h"
 #include "platform/font.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
@@ -47,7 +47,8 @@ bool lit(std::string_view text, int left, int top, int x, int y) {
     if (y < top || y >= top + glyphSize || x < left) return false;
     const auto index = static_cast<std::size_t>((x - left) / glyphSize);
     if (index >= text.size()) return false;
-    const auto bits = fontGlyphs[static_cast<unsigned char>(text[index])][static_cast<std::size_t>(y - top)];
+    const auto bits =
+        fontGlyphs[static_cast<unsigned char>(text[index])][static_cast<std::size_t>(y - top)];
     return ((bits >> (7 - (x - left) % glyphSize)) & 1) != 0;
 }
 
@@ -76,8 +77,7 @@ TEST_P(HelpRecordTest, FindsTheRecordByItsWholeKeyLine) {
     EXPECT_FALSE(hasWindow(run.snapshots.back()));
 }
 
-const std::string layoutTitleHelp =
-    "x\r" + times(3, right) + "\r" + times(12, right) + f1 + "x";
+const std::string layoutTitleHelp = "x\r" + times(3, right) + "\r" + times(12, right) + f1 + "x";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HelpRecordTest,
@@ -86,16 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"TrailingBlankDoesNotMatch", helpOnNovy, dosLines({"[0,0] ", "Novy"}), false},
         RecordCase{"LeadingBlankDoesNotMatch", helpOnNovy, dosLines({" [0,0]", "Novy"}), false},
         RecordCase{"OtherSlotOnly", helpOnNovy, dosLines({"[0,1]", "Otevrit"}), false},
-        RecordCase{"EmptyFirstLineShowsNothing", helpOnNovy, dosLines({"[0,0]", "", "Novy"}), false},
+        RecordCase{"EmptyFirstLineShowsNothing", helpOnNovy, dosLines({"[0,0]", "", "Novy"}),
+                   false},
         RecordCase{"KeyIsTheLastLine", helpOnNovy, "[0,0]", false},
         RecordCase{"LineFeedsAloneMakeOneLine", helpOnNovy, "[0,0]\nNovy\n", false},
-        RecordCase{"LaterRecordFound", helpOnNovy, dosLines({"uvod", "[0,1]", "jiny", "", "[0,0]", "Novy"}),
-                   true},
+        RecordCase{"LaterRecordFound", helpOnNovy,
+                   dosLines({"uvod", "[0,1]", "jiny", "", "[0,0]", "Novy"}), true},
         RecordCase{"TypedSemicolonIsF1", "x;x", dosLines({"[0,0]", "Novy"}), true},
-        RecordCase{"LayoutTitleKey", layoutTitleHelp, dosLines({"[4,1]", "ne", "", "[4,12]", "Nazev"}), true},
-        RecordCase{"LayoutTitleKeyWithBlank", layoutTitleHelp, dosLines({"[4,12] ", "Nazev"}), false},
+        RecordCase{"LayoutTitleKey", layoutTitleHelp,
+                   dosLines({"[4,1]", "ne", "", "[4,12]", "Nazev"}), true},
+        RecordCase{"LayoutTitleKeyWithBlank", layoutTitleHelp, dosLines({"[4,12] ", "Nazev"}),
+                   false},
         RecordCase{"EmptyFile", helpOnNovy, "", false}),
-    [](const ::testing::TestParamInfo<RecordCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<RecordCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 ScriptedRun helpWindow(const std::string& file) {
     ScopedTempDir dir;
@@ -140,7 +145,8 @@ void expectFirstLineShows(const Surface& s, const std::string& text, int colour,
             if (lit(text, 49, 169, x, y)) expected = shadow;
             if (lit(text, 48, 168, x, y)) expected = colour;
             if (s.at(x, y) != expected && mismatches++ < 5)
-                ADD_FAILURE() << "(" << x << ", " << y << "): " << int(s.at(x, y)) << " not " << expected;
+                ADD_FAILURE() << "(" << x << ", " << y << "): " << int(s.at(x, y)) << " not "
+                              << expected;
         }
     EXPECT_EQ(mismatches, 0);
 }
@@ -161,7 +167,8 @@ TEST(HelpWindowTest, UnknownMarkIsTextInWhite) {
 }
 
 TEST(HelpWindowTest, OnlyTheFirstOfTwoEqualRecords) {
-    const ScriptedRun run = helpWindow(dosLines({"[0,0]", "prvni", "", "[0,0]", "druhy", "2", "3"}));
+    const ScriptedRun run =
+        helpWindow(dosLines({"[0,0]", "prvni", "", "[0,0]", "druhy", "2", "3"}));
     ASSERT_GT(run.snapshots.size(), windowShot);
     const Surface& s = run.snapshots[windowShot];
     EXPECT_EQ(s.at(300, 184), 15);  // one line: 172 + 12
@@ -213,14 +220,16 @@ TEST(HelpWindowTest, TheClosingKeyDoesNotMoveTheHighlight) {
 TEST(HelpWindowTest, ShippedHelpFileHasEveryIconWithinTheWindow) {
     // Each of the 76 icons has a record whose lines fit the window.
     const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "tovra.hlp";
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
+        "tovra.hlp";
     ScopedTempDir dir;
     std::filesystem::copy_file(shipped, dir.path() / "tovra.hlp");
     const std::string text = dir.readFile("tovra.hlp");
     const int counts[6] = {3, 6, 9, 11, 24, 23};
     for (int page = 0; page < 6; ++page)
         for (int slot = 0; slot < counts[page]; ++slot) {
-            const std::string key = "\r\n[" + std::to_string(page) + "," + std::to_string(slot) + "]\r\n";
+            const std::string key =
+                "\r\n[" + std::to_string(page) + "," + std::to_string(slot) + "]\r\n";
             const auto at = text.find(key);
             ASSERT_NE(at, std::string::npos) << key;
             const auto recordEnd = text.find("\r\n\r\n", at + key.size());

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "menu/menu_state.h"
+#include "core/menu_state.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -50,21 +50,28 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"StartPgUpTwoForward", startPage + pageUp, MenuPage::StartPage, 2},
         NavigationCase{"StartPgUpFromOneStays", startPage + right + pageUp, MenuPage::StartPage, 1},
         NavigationCase{"StartPgDnTwoBack", startPage + end + pageDown, MenuPage::StartPage, 0},
-        NavigationCase{"StartPgDnFromOneStays", startPage + right + pageDown, MenuPage::StartPage, 1},
-        NavigationCase{"AxisDownFromFourToTen", axisPage + times(4, right) + down, MenuPage::AxisPage, 10},
-        NavigationCase{"AxisDownFromFiveStays", axisPage + times(5, right) + down, MenuPage::AxisPage, 5},
-        NavigationCase{"CurveDownFromSixteen", curvePage + times(16, right) + down, MenuPage::CurvePage, 22},
+        NavigationCase{"StartPgDnFromOneStays", startPage + right + pageDown, MenuPage::StartPage,
+                       1},
+        NavigationCase{"AxisDownFromFourToTen", axisPage + times(4, right) + down,
+                       MenuPage::AxisPage, 10},
+        NavigationCase{"AxisDownFromFiveStays", axisPage + times(5, right) + down,
+                       MenuPage::AxisPage, 5},
+        NavigationCase{"CurveDownFromSixteen", curvePage + times(16, right) + down,
+                       MenuPage::CurvePage, 22},
         NavigationCase{"CurveDownFromSeventeenStays", curvePage + times(17, right) + down,
                        MenuPage::CurvePage, 17},
         NavigationCase{"LeftFromSixToFive", layoutPage + down + left, MenuPage::LayoutPage, 5},
-        NavigationCase{"RightFromFiveToSix", layoutPage + times(5, right) + right, MenuPage::LayoutPage, 6},
+        NavigationCase{"RightFromFiveToSix", layoutPage + times(5, right) + right,
+                       MenuPage::LayoutPage, 6},
         NavigationCase{"EndThenRightStaysLast", layoutPage + end + right, MenuPage::LayoutPage, 23},
         NavigationCase{"HomeFromLast", layoutPage + end + home, MenuPage::LayoutPage, 0},
         NavigationCase{"UpFromLastRow", layoutPage + end + up, MenuPage::LayoutPage, 17},
         NavigationCase{"CapitalPIsDown", layoutPage + "P", MenuPage::LayoutPage, 6},
         NavigationCase{"CapitalMIsRight", documentPage + "MM", MenuPage::DocumentPage, 2},
         NavigationCase{"SmallLettersDoNothing", documentPage + "mp", MenuPage::DocumentPage, 0}),
-    [](const ::testing::TestParamInfo<NavigationCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<NavigationCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 bool framed(const Surface& s, int slot, int colour) {
     const int x = 32 + 96 * (slot % 6), y = 32 + 96 * (slot / 6);

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "menu/menu_state.h"
-#include "shell/document_state.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"InverzeAfterCycle", right + "\r" + times(6, right) + "\r", {15, 1, 7, 8, 15}},
         ColourCase{"StandardAfterChanges", times(7, right) + "\r" + right + "\r", defaultColours},
         ColourCase{"OtherKeysDoNothing", right + "+*-/5 a", defaultColours}),
-    [](const ::testing::TestParamInfo<ColourCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<ColourCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 struct PositionCase {
     const char* name;
@@ -102,14 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"SlashFrom20GivesZero", right + times(7, "/") + times(10, "-") + "/", 0, 320},
         PositionCase{"MinusAtZeroStays", right + times(9, "/") + "-", 0, 320},
         PositionCase{"FiveCentresX", right + "**5", 240, 320},
-        PositionCase{"StarFrom630OnYGives639", times(2, right) + times(10, "*") + times(10, "+") + "*",
-                     240, 639},
+        PositionCase{"StarFrom630OnYGives639",
+                     times(2, right) + times(10, "*") + times(10, "+") + "*", 240, 639},
         PositionCase{"FiveCentresY", times(2, right) + "//5", 240, 320},
         PositionCase{"FiveOnXLeavesY", times(2, right) + "/" + left + "5", 240, 290},
         PositionCase{"EnterOnPoziceXChangesNothing", right + "\r", 240, 320},
         PositionCase{"KeysOnOtherSlotsChangeNothing", times(3, right) + "+*-/5", 240, 320},
-        PositionCase{"StandardCentresBoth", right + "*" + right + "/" + times(8, right) + "\r", 240, 320}),
-    [](const ::testing::TestParamInfo<PositionCase>& testCase) { return std::string(testCase.param.name); });
+        PositionCase{"StandardCentresBoth", right + "*" + right + "/" + times(8, right) + "\r", 240,
+                     320}),
+    [](const ::testing::TestParamInfo<PositionCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 Boolean* axisSwitch(int slot) {
     switch (slot) {
@@ -129,7 +134,8 @@ TEST(AxisSwitchTest, EachIconTogglesItsOwnSwitchOnly) {
         for (int presses = 1; presses <= 2; ++presses) {
             SCOPED_TRACE("slot " + std::to_string(slot) + ", presses " + std::to_string(presses));
             ScopedTempDir dir;
-            const ScriptedRun run = runScripted(axisPage + times(slot, right) + times(presses, "\r"));
+            const ScriptedRun run =
+                runScripted(axisPage + times(slot, right) + times(presses, "\r"));
             ASSERT_TRUE(run.scriptEnded);
             for (int other = 3; other <= 9; ++other) {
                 // numbersRight starts FALSE, the other switches TRUE.
@@ -228,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         FarPositionCase{"PlusOnAnotherSlotCutsTheRow", times(3, right) + "+", 479, -50},
         FarPositionCase{"StarOnZpetCutsTheRow", "*", 479, -50},
         FarPositionCase{"MinusOnAnotherSlotLiftsTheColumn", times(5, right) + "-", 600, 0}),
-    [](const ::testing::TestParamInfo<FarPositionCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<FarPositionCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 }  // namespace

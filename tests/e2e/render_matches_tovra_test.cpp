@@ -21,11 +21,13 @@ namespace {
 
 std::filesystem::path renderTool() {
     // The test binary lives in the build's tests folder, the tool in the build folder.
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "tovra-render";
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
+           "tovra-render";
 }
 
 std::string sourceExample(const std::string& name) {
-    const std::filesystem::path examples = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
+    const std::filesystem::path examples =
+        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
     std::ifstream in(examples / name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -69,7 +71,8 @@ std::vector<png_byte> readPng(const std::string& path) {
 
 // The first pixel where the PNG does not show what the surface shows, or empty.
 std::string pictureDifference(const std::vector<png_byte>& png, const Surface& shown) {
-    if (png.size() != static_cast<std::size_t>(screenWidth * screenHeight * 3)) return "no readable PNG";
+    if (png.size() != static_cast<std::size_t>(screenWidth * screenHeight * 3))
+        return "no readable PNG";
     for (int y = 0; y < screenHeight; ++y) {
         for (int x = 0; x < screenWidth; ++x) {
             const Rgb want = vgaPalette[static_cast<std::size_t>(shown.shownColour(x, y) & 15)];
@@ -150,7 +153,8 @@ TEST(RenderTool, BadLinesPrintTheReportAndEndWithTwo) {
     dir.writeFile("bad.tov", text);
     const ToolRun run = runTool("bad.tov out.png");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.out.find("Spatna polozka v souboru TOV na 1. radku"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Spatna polozka v souboru TOV na 1. radku"), std::string::npos)
+        << run.out;
     EXPECT_FALSE(std::filesystem::exists("out.png"));
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/document_state.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/script_backend.h"
-#include "shell/document_state.h"
 #include "shell/program.h"
-#include "support/temp_dir.h"
 #include "support/key_script.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(ScratchFileLifetime, AbsentAtEveryKeyWait) {
     const std::string toCurvePage = "x" + enter + repeat(right, 3) + enter + end + enter;
     const std::string table = repeat(down, 3) + right + right + enter +  // Tabulka
                               enter + "1.5" + enter + right + enter + escape + escape;
-    const std::string grid = right + right + enter +                       // Odecitani
+    const std::string grid = right + right + enter +  // Odecitani
                              repeat(down, 5) + enter + "2" + enter + escape;
     WatchingBackend backend(toCurvePage + table + grid + "x");
     setActiveBackend(&backend);
@@ -53,7 +53,8 @@ TEST(ScratchFileLifetime, AbsentAtEveryKeyWait) {
     EXPECT_EQ(document.curves[1].table.tableX[1], 1.5f);
     EXPECT_EQ(document.curves[1].readingX, 2.0f);
     ASSERT_FALSE(backend.present.empty());
-    for (std::size_t i = 0; i < backend.present.size(); ++i) EXPECT_FALSE(backend.present[i]) << "key " << i;
+    for (std::size_t i = 0; i < backend.present.size(); ++i)
+        EXPECT_FALSE(backend.present[i]) << "key " << i;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "tovra.tmp"));
 }
 

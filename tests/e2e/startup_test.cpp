@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "menu/menu_state.h"
+#include "core/menu_state.h"
 #include "platform/font.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
@@ -20,7 +20,8 @@ bool textCovers(std::string_view text, int cx, int cy, int size, int x, int y) {
     if (x < left || x >= left + width || y < top || y >= top + height) return false;
     const int column = (x - left) / size;
     const int row = (y - top) / size;
-    const auto code = static_cast<unsigned char>(text[static_cast<std::size_t>(column / glyphSize)]);
+    const auto code =
+        static_cast<unsigned char>(text[static_cast<std::size_t>(column / glyphSize)]);
     const auto bits = fontGlyphs[code][static_cast<std::size_t>(row)];
     return ((bits >> (7 - column % glyphSize)) & 1) != 0;
 }
@@ -33,7 +34,8 @@ void expectTextLine(const Surface& s, std::string_view text, int cx, int cy, int
         for (int x = cx - half; x < cx + half; ++x) {
             const int expected = textCovers(text, cx, cy, 1, x, y) ? colour : 0;
             if (s.at(x, y) != expected && mismatches++ < 5)
-                ADD_FAILURE() << "\"" << text << "\" at (" << x << ", " << y << "): " << int(s.at(x, y));
+                ADD_FAILURE() << "\"" << text << "\" at (" << x << ", " << y
+                              << "): " << int(s.at(x, y));
         }
     EXPECT_EQ(mismatches, 0);
 }
@@ -60,8 +62,8 @@ TEST(StartupTest, TitleScreenShowsTheLayeredNameAndTheThreeLines) {
         }
     EXPECT_EQ(mismatches, 0);
 
-    expectTextLine(title, "Pro Intel Pentium 300, 64 MB RAM, Windows NT 4.00 nebo jen MS-DOS 7.00", 320,
-                   22, 1);
+    expectTextLine(title, "Pro Intel Pentium 300, 64 MB RAM, Windows NT 4.00 nebo jen MS-DOS 7.00",
+                   320, 22, 1);
     expectTextLine(title, "Stisknete prosim cokoliv pro pokracovani", 320, 470, 15);
     // The credits line: green, size 1, in its row and nowhere else.
     int green = 0;

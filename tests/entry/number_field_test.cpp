@@ -5,7 +5,7 @@
 
 #include "entry/scratch_file.h"
 #include "entry/table_editor.h"
-#include "entry_screen.h"
+#include "support/entry_screen.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,9 +18,7 @@ struct TypedCase {
     float expected;
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os) {
-    *os << testing::PrintToString(c.keys);
-}
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << testing::PrintToString(c.keys); }
 
 class NumberFieldTest : public testing::TestWithParam<TypedCase> {};
 

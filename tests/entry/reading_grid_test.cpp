@@ -5,26 +5,20 @@
 #include <filesystem>
 #include <string>
 
-#include "entry_screen.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
-#include "support/temp_dir.h"
+#include "core/document_state.h"
+#include "core/program_files.h"
+#include "support/entry_screen.h"
 #include "support/key_script.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using namespace scriptKey;
 
-CurveSettings& curve(int i) {
-    return document.curves[static_cast<std::size_t>(i)];
-}
+CurveSettings& curve(int i) { return document.curves[static_cast<std::size_t>(i)]; }
 
-int cellX(int cell) {
-    return 150 + 30 * ((cell - 1) % 10 + 1);
-}
-int cellY(int cell) {
-    return 155 + 30 * ((cell - 1) / 10 + 1);
-}
+int cellX(int cell) { return 150 + 30 * ((cell - 1) % 10 + 1); }
+int cellY(int cell) { return 155 + 30 * ((cell - 1) / 10 + 1); }
 
 // The cursor cell is the one filled blue; every other cell is light grey.
 int cursorCell(const Surface& shot) {

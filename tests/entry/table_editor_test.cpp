@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "entry_screen.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
-#include "support/temp_dir.h"
+#include "core/document_state.h"
+#include "core/program_files.h"
+#include "support/entry_screen.h"
 #include "support/key_script.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,16 +18,10 @@ using namespace scriptKey;
 
 const std::string zero = " 0.00000000000000E+0000";
 
-CurveTable& table(int curve) {
-    return document.curves[static_cast<std::size_t>(curve)].table;
-}
+CurveTable& table(int curve) { return document.curves[static_cast<std::size_t>(curve)].table; }
 
-int cellX(bool columnY) {
-    return columnY ? 430 : 210;
-}
-int cellY(int row) {
-    return 158 + 15 * row;
-}
+int cellX(bool columnY) { return columnY ? 430 : 210; }
+int cellY(int row) { return 158 + 15 * row; }
 
 class TableEditorTest : public testing::Test {
   protected:

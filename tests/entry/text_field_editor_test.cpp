@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "entry_screen.h"
 #include "platform/graphics.h"
+#include "support/entry_screen.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/program_files.h"
 #include "document_listing.h"
 #include "files/document_format.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
 #include "platform/script_backend.h"
-#include "shell/program_files.h"
-#include "support/temp_dir.h"
 #include "support/headless_screen.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void writeBytes(const std::string& name, const std::string& bytes) {
 
 // A checked file in graphics mode on a script back end, the console fresh.
 class DocumentCheck : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(openHeadlessScreen(backend));
         resetConsole();
@@ -116,18 +116,20 @@ TEST_F(DocumentCheck, ThreeBadLinesAreReportedInFileOrderThenExitTwo) {
 
     // The colours of one report line, column by column (1-based).
     const auto& row = console.cells[3];  // row 4: the report of line 200
-    const auto colourAt = [&](int column) { return row[static_cast<std::size_t>(column - 1)].colour; };
+    const auto colourAt = [&](int column) {
+        return row[static_cast<std::size_t>(column - 1)].colour;
+    };
     EXPECT_EQ(colourAt(1), 12);
-    EXPECT_EQ(colourAt(43), 12);   // the blank after "radku"
-    EXPECT_EQ(colourAt(44), 4);    // "("
-    EXPECT_EQ(colourAt(45), 8);    // the first character of the line
-    EXPECT_EQ(colourAt(52), 8);    // its eighth
-    EXPECT_EQ(colourAt(53), 4);    // ")"
-    EXPECT_EQ(colourAt(55), 6);    // "Ocekavalo se: "
-    EXPECT_EQ(colourAt(69), 6);    // the opening quote
-    EXPECT_EQ(colourAt(70), 15);   // "Data"
+    EXPECT_EQ(colourAt(43), 12);  // the blank after "radku"
+    EXPECT_EQ(colourAt(44), 4);   // "("
+    EXPECT_EQ(colourAt(45), 8);   // the first character of the line
+    EXPECT_EQ(colourAt(52), 8);   // its eighth
+    EXPECT_EQ(colourAt(53), 4);   // ")"
+    EXPECT_EQ(colourAt(55), 6);   // "Ocekavalo se: "
+    EXPECT_EQ(colourAt(69), 6);   // the opening quote
+    EXPECT_EQ(colourAt(70), 15);  // "Data"
     EXPECT_EQ(colourAt(73), 15);
-    EXPECT_EQ(colourAt(74), 6);    // the closing quote
+    EXPECT_EQ(colourAt(74), 6);  // the closing quote
     EXPECT_EQ(console.colour, 7);
     EXPECT_EQ(console.background, 0);
 }
@@ -181,7 +183,8 @@ TEST_F(DocumentCheck, WrittenFileReadsBackByteForByte) {
     ASSERT_EQ(writeDocumentLines(), 0);
     closeFile(documentFile);
     std::ifstream again("again.tov", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()), bytes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()),
+              bytes);
 }
 
 TEST_F(DocumentCheck, ReadFailureAfterTheCheckEndsWithTheIoError) {

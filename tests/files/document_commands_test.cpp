@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "core/menu_state.h"
+#include "core/program_files.h"
 #include "document_listing.h"
 #include "files/document_format.h"
-#include "menu/menu_state.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
 #include "platform/script_backend.h"
 #include "platform/surface.h"
 #include "platform/text_file.h"
-#include "shell/program_files.h"
 #include "support/isolated_run.h"
 #include "support/temp_dir.h"
 
@@ -60,7 +60,7 @@ std::string directory() { return std::filesystem::current_path().string(); }
 
 // One command on a script back end, entered as a page would enter it (slot 1, Enter).
 class DocumentCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         zeroDocument();
         resetDocument();
@@ -100,11 +100,10 @@ protected:
 
 TEST(FileNameKey, LettersDigitsAndBackspaceOnly) {
     const int good[] = {8, '0', '9', 'A', 'Z', 'a', 'z', 'K', 'x'};
-    for (int key : good)
-        EXPECT_TRUE(isFileNameKey(static_cast<unsigned char>(key))) << key;
-    const int bad[] = {0, 13, 27, ' ', '.', '/', ':', '@', '[', '`', '{', ';', '-', '_', 127, 200, 219};
-    for (int key : bad)
-        EXPECT_FALSE(isFileNameKey(static_cast<unsigned char>(key))) << key;
+    for (int key : good) EXPECT_TRUE(isFileNameKey(static_cast<unsigned char>(key))) << key;
+    const int bad[] = {0,   13,  27,  ' ', '.', '/', ':', '@', '[',
+                       '`', '{', ';', '-', '_', 127, 200, 219};
+    for (int key : bad) EXPECT_FALSE(isFileNameKey(static_cast<unsigned char>(key))) << key;
 }
 
 TEST_F(DocumentCommand, SavesTypedNameWithItsMessage) {
@@ -132,12 +131,14 @@ TEST_F(DocumentCommand, NameEditing) {
         const char* keys;
         const char* file;
     };
+    // clang-format off
     const Case cases[] = {
         {"\b\x1b" "abcdefghi\r ", "abcdefgh.tov"},  // backspace and Esc do nothing, 9th letter ignored
         {"abx\bc\r ", "abc.tov"},
         {"Ab9\r ", "Ab9.tov"},                      // the case stays as typed
         {"a.b-c d\r ", "abcd.tov"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         run(saveDocument, c.keys);
         EXPECT_EQ(fileBytes(c.file), defaultFile) << c.keys;
@@ -158,10 +159,12 @@ TEST_F(DocumentCommand, EmptyNameSavesNothing) {
 
 TEST_F(DocumentCommand, NotEnteredOnlyClearsTheScreen) {
     menu.selected = 2;
-    run([] {
-        putpixel(5, 5, 9);
-        saveDocument();
-    }, "");
+    run(
+        [] {
+            putpixel(5, 5, 9);
+            saveDocument();
+        },
+        "");
     EXPECT_TRUE(screenBlank());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
@@ -202,7 +205,8 @@ TEST_F(DocumentCommand, MessageInTheRootKeepsBothSeparators) {
     run(openDocument, "zq7nic9\r \r");
     std::filesystem::current_path(dir.path());
     ASSERT_GE(backend->snapshots().size(), 9u);
-    EXPECT_TRUE(sameRows(backend->snapshots()[8], messageAlone(12, "Soubor /\\zq7nic9.tov neexistuje!"), 58, 82));
+    EXPECT_TRUE(sameRows(backend->snapshots()[8],
+                         messageAlone(12, "Soubor /\\zq7nic9.tov neexistuje!"), 58, 82));
 }
 
 TEST_F(DocumentCommand, OpenLoadsEveryStoredField) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/document_state.h"
 #include "document_listing.h"
 #include "files/document_format.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -21,11 +21,12 @@ std::vector<std::string> writtenLines() {
 }
 
 void storeLines(const std::vector<std::string>& lines) {
-    for (int n = 1; n <= documentLines; ++n) storeDocumentLine(n, lines[static_cast<std::size_t>(n - 1)]);
+    for (int n = 1; n <= documentLines; ++n)
+        storeDocumentLine(n, lines[static_cast<std::size_t>(n - 1)]);
 }
 
 class DocumentLines : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { zeroDocument(); }
     void TearDown() override { zeroDocument(); }
 };
@@ -36,17 +37,22 @@ TEST_F(DocumentLines, FreshDefaultDocumentGivesTheDefaultListing) {
     ASSERT_EQ(expected.size(), 469u);
     const std::vector<std::string> lines = writtenLines();
     for (int n = 1; n <= documentLines; ++n)
-        EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], expected[static_cast<std::size_t>(n - 1)]) << "line " << n;
+        EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], expected[static_cast<std::size_t>(n - 1)])
+            << "line " << n;
 }
 
 TEST_F(DocumentLines, EveryWrittenLinePassesItsSchemaEntry) {
     for (bool rich : {false, true}) {
         zeroDocument();
-        if (rich) fillRichDocument(); else resetDocument();
+        if (rich)
+            fillRichDocument();
+        else
+            resetDocument();
         for (int n = 1; n <= documentLines; ++n) {
             const LineType type = lineSchema[static_cast<std::size_t>(n - 1)];
             EXPECT_TRUE(isGoodLine(type, documentLineText(n)))
-                << "line " << n << " (" << lineTypeWord(type) << "): \"" << documentLineText(n) << '"';
+                << "line " << n << " (" << lineTypeWord(type) << "): \"" << documentLineText(n)
+                << '"';
         }
     }
 }
@@ -62,10 +68,14 @@ TEST_F(DocumentLines, WriteReadWriteKeepsEveryStoredField) {
     for (int i = 1; i <= maxCurves; ++i) {
         const auto& got = document.curves[static_cast<std::size_t>(i)];
         const auto& want = rich.curves[static_cast<std::size_t>(i)];
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.readingX), std::bit_cast<std::uint32_t>(want.readingX)) << i;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.readingX),
+                  std::bit_cast<std::uint32_t>(want.readingX))
+            << i;
         for (std::size_t j = 1; j <= maxPoints; ++j) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.table.tableX[j]), std::bit_cast<std::uint32_t>(want.table.tableX[j]));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.table.tableY[j]), std::bit_cast<std::uint32_t>(want.table.tableY[j]));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.table.tableX[j]),
+                      std::bit_cast<std::uint32_t>(want.table.tableX[j]));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.table.tableY[j]),
+                      std::bit_cast<std::uint32_t>(want.table.tableY[j]));
         }
     }
     EXPECT_EQ(writtenLines(), lines);
@@ -85,21 +95,22 @@ TEST_F(DocumentLines, FieldsLandOnTheirLines) {
     EXPECT_EQ(documentLineText(6), "-32768");
     EXPECT_EQ(documentLineText(15), "65535");
     EXPECT_EQ(documentLineText(26), "Titulek grafu: \"uvozovky\" a 40 znaku!!!");
-    EXPECT_EQ(documentLineText(58), "4321");                          // 56 + 2
+    EXPECT_EQ(documentLineText(58), "4321");  // 56 + 2
     EXPECT_EQ(documentLineText(97), "55000");
-    EXPECT_EQ(documentLineText(99), "-100001");                       // 98 + 1
-    EXPECT_EQ(documentLineText(119), "-2147483648");                  // 118 + 1
-    EXPECT_EQ(documentLineText(129), "2147483647");                   // 128 + 1
-    EXPECT_EQ(documentLineText(147), "13");                           // 138 + 9
+    EXPECT_EQ(documentLineText(99), "-100001");       // 98 + 1
+    EXPECT_EQ(documentLineText(119), "-2147483648");  // 118 + 1
+    EXPECT_EQ(documentLineText(129), "2147483647");   // 128 + 1
+    EXPECT_EQ(documentLineText(147), "13");           // 138 + 9
     EXPECT_EQ(documentLineText(149), "10");
-    EXPECT_EQ(documentLineText(153), "ix");                           // 149 + 4
-    EXPECT_EQ(documentLineText(169), "-77");                          // 159 + 10
+    EXPECT_EQ(documentLineText(153), "ix");                                // 149 + 4
+    EXPECT_EQ(documentLineText(169), "-77");                               // 159 + 10
     EXPECT_EQ(documentLineText(179 + 40 + 4), "-2.50000000000000E+0000");  // y of point 4, curve 3
-    EXPECT_EQ(documentLineText(169 + 180 + 10), " 1.00000000000000E+0003"); // x of point 10, curve 10
+    EXPECT_EQ(documentLineText(169 + 180 + 10),
+              " 1.00000000000000E+0003");  // x of point 10, curve 10
     EXPECT_EQ(documentLineText(380), "201");
     EXPECT_EQ(documentLineText(390), "7");
-    EXPECT_EQ(documentLineText(398 + 42), "2");                       // direction of curve 7
-    EXPECT_EQ(documentLineText(464), " 1.00000001490116E-0001");      // 459 + 5
+    EXPECT_EQ(documentLineText(398 + 42), "2");                   // direction of curve 7
+    EXPECT_EQ(documentLineText(464), " 1.00000001490116E-0001");  // 459 + 5
 }
 
 TEST_F(DocumentLines, ReadingFlagsAreIntegersAndSixthLineEchoesTheNextGroup) {
@@ -133,6 +144,7 @@ struct CisloCase {
 };
 
 TEST_F(DocumentLines, CisloKeepsTheLowOrderBitsOfItsField) {
+    // clang-format off
     const CisloCase cases[] = {
         {1, "300", 44},                        // 8-bit colour: 300 - 256
         {1, "-1", 255},
@@ -152,6 +164,7 @@ TEST_F(DocumentLines, CisloKeepsTheLowOrderBitsOfItsField) {
         {97, "0007", 7},
         {400, "7", 7},                         // readingOn keeps what the file says
     };
+    // clang-format on
     for (const CisloCase& c : cases) {
         zeroDocument();
         storeDocumentLine(c.line, c.text);

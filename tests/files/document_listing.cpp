@@ -16,7 +16,8 @@ void repeat(std::vector<std::string>& lines, int count, const std::string& line)
 std::vector<std::string> defaultDocumentListing() {
     const std::string zeroData = " 0.00000000000000E+0000";
     std::vector<std::string> lines = {"15", "14", "8", "7", "0", "240", "320"};
-    for (const char* s : {"TRUE", "FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE"}) lines.push_back(s);
+    for (const char* s : {"TRUE", "FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "TRUE"})
+        lines.push_back(s);
     repeat(lines, 4, "24");
     repeat(lines, 4, "1");
     repeat(lines, 2, "TRUE");
@@ -48,8 +49,8 @@ std::vector<std::string> defaultDocumentListing() {
     repeat(lines, 10, "10");
     repeat(lines, 10, "10");
     for (int i = 1; i <= 10; ++i) {
-        for (const std::string& s : {std::string("0"), std::to_string(i), std::string("0"), std::to_string(i),
-                                     std::string("0"), std::string("0")})
+        for (const std::string& s : {std::string("0"), std::to_string(i), std::string("0"),
+                                     std::to_string(i), std::string("0"), std::string("0")})
             lines.push_back(s);
     }
     repeat(lines, 10, zeroData);

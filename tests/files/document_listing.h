@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/document_state.h"
+#include "core/document_state.h"
 
 // The 469 lines that a freshly started program writes for its default document.
 std::vector<std::string> defaultDocumentListing();

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
+#include "core/program_files.h"
 #include "document_listing.h"
 #include "files/document_format.h"
-#include "shell/program_files.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -6,15 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "core/program_files.h"
 #include "document_listing.h"
 #include "files/document_format.h"
 #include "platform/halt.h"
-#include "shell/program_files.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-const std::filesystem::path examples = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
+const std::filesystem::path examples =
+    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
 
 std::string fileBytes(const std::filesystem::path& name) {
     std::ifstream in(name, std::ios::binary);

@@ -13,6 +13,7 @@ struct LineCase {
 };
 
 TEST(LineCheck, RulesPerType) {
+    // clang-format off
     const LineCase cases[] = {
         {LineType::Cislo, "-12", true},
         {LineType::Cislo, "0", true},
@@ -62,8 +63,10 @@ TEST(LineCheck, RulesPerType) {
         {LineType::Data, " 1.5E+1x", false},
         {LineType::Data, "", false},
     };
+    // clang-format on
     for (const LineCase& c : cases)
-        EXPECT_EQ(isGoodLine(c.type, c.line), c.good) << lineTypeWord(c.type) << " \"" << c.line << '"';
+        EXPECT_EQ(isGoodLine(c.type, c.line), c.good)
+            << lineTypeWord(c.type) << " \"" << c.line << '"';
 }
 
 TEST(LineSchema, TypesOfChosenLinesAndTheirWords) {
@@ -71,6 +74,7 @@ TEST(LineSchema, TypesOfChosenLinesAndTheirWords) {
         int line;
         const char* word;
     };
+    // clang-format off
     const Entry entries[] = {
         {1, "Cislo"},    {7, "Cislo"},    {8, "Logika"},  {14, "Logika"}, {15, "Cislo"},  {25, "Cislo"},
         {26, "Text"},    {27, "Logika"},  {28, "Text"},   {31, "Text"},   {32, "Cislo"},  {36, "Logika"},
@@ -79,8 +83,10 @@ TEST(LineSchema, TypesOfChosenLinesAndTheirWords) {
         {170, "Data"},   {369, "Data"},   {370, "Logika"}, {379, "Logika"}, {380, "Cislo"}, {459, "Cislo"},
         {460, "Data"},   {469, "Data"},   {470, "Konec"},
     };
+    // clang-format on
     for (const Entry& e : entries)
-        EXPECT_EQ(lineTypeWord(lineSchema[static_cast<std::size_t>(e.line - 1)]), e.word) << "line " << e.line;
+        EXPECT_EQ(lineTypeWord(lineSchema[static_cast<std::size_t>(e.line - 1)]), e.word)
+            << "line " << e.line;
 }
 
 }  // namespace

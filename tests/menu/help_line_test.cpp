@@ -27,19 +27,21 @@ TEST_P(HelpLineTest, TakesOutTheColourMark) {
     EXPECT_EQ(line.shadow, c.shadow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Marks, HelpLineTest,
-    ::testing::Values(
-        HelpLineCase{"Plain", "Osy", "Osy", 15, 0},
-        HelpLineCase{"MarkAtEnd", "Osy#4", "Osy", 12, 4},
-        HelpLineCase{"MarkAtStart", "#0sedy", "sedy", 8, 0},
-        HelpLineCase{"MarkInside", "a#7b", "ab", 15, 7},
-        HelpLineCase{"OnlyFirstMarkCounts", "#2a#5b", "a#5b", 10, 2},
-        HelpLineCase{"DigitEightIsText", "a#8b", "a#8b", 15, 0},
-        HelpLineCase{"LetterIsText", "a#xb", "a#xb", 15, 0},
-        HelpLineCase{"LoneHashAtEnd", "abc#", "abc#", 15, 0},
-        HelpLineCase{"FirstHashDecidesEvenIfLaterOneIsGood", "a#x#3", "a#x#3", 15, 0}),
-    [](const ::testing::TestParamInfo<HelpLineCase>& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Marks, HelpLineTest,
+                         ::testing::Values(HelpLineCase{"Plain", "Osy", "Osy", 15, 0},
+                                           HelpLineCase{"MarkAtEnd", "Osy#4", "Osy", 12, 4},
+                                           HelpLineCase{"MarkAtStart", "#0sedy", "sedy", 8, 0},
+                                           HelpLineCase{"MarkInside", "a#7b", "ab", 15, 7},
+                                           HelpLineCase{"OnlyFirstMarkCounts", "#2a#5b", "a#5b", 10,
+                                                        2},
+                                           HelpLineCase{"DigitEightIsText", "a#8b", "a#8b", 15, 0},
+                                           HelpLineCase{"LetterIsText", "a#xb", "a#xb", 15, 0},
+                                           HelpLineCase{"LoneHashAtEnd", "abc#", "abc#", 15, 0},
+                                           HelpLineCase{"FirstHashDecidesEvenIfLaterOneIsGood",
+                                                        "a#x#3", "a#x#3", 15, 0}),
+                         [](const ::testing::TestParamInfo<HelpLineCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(HelpLineWidthTest, CutsToTheWindowAfterTheMarkIsRemoved) {
     const std::string seventy(70, 'a');

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "menu/menu_state.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
 #include "platform/surface.h"
-#include "shell/document_state.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -58,14 +58,12 @@ void text(int x, int y, const std::string& s, int colour, int size = 1) {
 }
 
 class IconPictureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(openHeadlessScreen(backend));
         resetDocument();
     }
-    void TearDown() override {
-        closeHeadlessScreen();
-    }
+    void TearDown() override { closeHeadlessScreen(); }
 
     // A page screen with the dark grey face drawn, as the icon painter leaves it.
     static void freshCell() {
@@ -95,7 +93,8 @@ TEST_F(IconPictureTest, AxisRowPositionShowsThreeDigitsRedUnderLightRedCopy) {
         std::int16_t row;
         const char* digits;
         int axisRow;  // y + 8 + R(row / 10), halves to even
-    } cases[] = {{5, "005", 8}, {15, "015", 10}, {25, "025", 10}, {240, "240", 32}, {479, "479", 56}};
+    } cases[] = {
+        {5, "005", 8}, {15, "015", 10}, {25, "025", 10}, {240, "240", 32}, {479, "479", 56}};
     for (const auto& c : cases) {
         document.xAxisY = c.row;
         const Surface shown = icon(MenuPage::AxisPage, 1);
@@ -132,8 +131,8 @@ TEST_F(IconPictureTest, PrecisionSizeFollowsItsValue) {
         std::int32_t precision;
         const char* shown;
         int size;
-    } cases[] = {{1, "1", 3}, {99, "99", 3}, {100, "100", 2}, {999, "999", 2},
-                 {1000, "1000", 1}, {55000, "55000", 1}};
+    } cases[] = {{1, "1", 3},     {99, "99", 3},     {100, "100", 2},
+                 {999, "999", 2}, {1000, "1000", 1}, {55000, "55000", 1}};
     for (const auto& c : cases) {
         document.precision = c.precision;
         const Surface shown = icon(MenuPage::CurvePage, 8);
@@ -264,15 +263,16 @@ TEST_F(IconPictureTest, EveryIconStaysInItsCellAndLeavesTheStateAsFound) {
             int outside = 0;
             for (int y = 0; y < screenHeight; ++y)
                 for (int x = 0; x < screenWidth; ++x) {
-                    const bool inFace = x >= left && x <= face.right && y >= face.top &&
-                                        y <= face.bottom;
+                    const bool inFace =
+                        x >= left && x <= face.right && y >= face.top && y <= face.bottom;
                     const bool inBand = x >= labelBand.left && x <= labelBand.right &&
                                         y >= labelBand.top && y <= labelBand.bottom;
                     if (!inFace && !inBand && s.at(x, y) != 0) ++outside;
                 }
             EXPECT_EQ(outside, 0);
-            EXPECT_GT(layer(s, labelBand, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}).size(),
-                      0u);
+            EXPECT_GT(
+                layer(s, labelBand, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}).size(),
+                0u);
 
             // Size 1 horizontal text centred both ways, solid lines one pixel thick.
             cleardevice();

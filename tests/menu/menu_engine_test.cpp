@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/menu_state.h"
 #include "menu/help.h"
-#include "menu/menu_state.h"
 #include "platform/backend.h"
 #include "platform/script_backend.h"
 
@@ -37,29 +37,30 @@ TEST_P(NavigationTest, MovesTheHighlightByTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, NavigationTest,
-    ::testing::Values(
-        NavigationCase{"HomeFromLast", 23, 22, 'G', 0},
-        NavigationCase{"UpFromSecondRow", 24, 7, 'H', 1},
-        NavigationCase{"UpOnFirstRowStays", 24, 5, 'H', 5},
-        NavigationCase{"StartPageUpStays", 3, 1, 'H', 1},
-        NavigationCase{"StartPageDownStays", 3, 1, 'P', 1},
-        NavigationCase{"PgUpGoesTwoForward", 3, 0, 'I', 2},
-        NavigationCase{"PgUpPastEndStays", 3, 1, 'I', 1},
-        NavigationCase{"PgDnGoesTwoBack", 3, 2, 'Q', 0},
-        NavigationCase{"PgDnBeforeSecondStays", 3, 1, 'Q', 1},
-        NavigationCase{"LeftWrapsToRowAbove", 24, 6, 'K', 5},
-        NavigationCase{"LeftAtFirstStays", 6, 0, 'K', 0},
-        NavigationCase{"RightWrapsToNextRow", 24, 5, 'M', 6},
-        NavigationCase{"RightAtLastStays", 9, 8, 'M', 8},
-        NavigationCase{"EndGoesToLast", 11, 0, 'O', 10},
-        NavigationCase{"AxisPageDownToShortRow", 11, 4, 'P', 10},
-        NavigationCase{"AxisPageDownPastShortRowStays", 11, 5, 'P', 5},
-        NavigationCase{"CurvePageDownToLast", 23, 16, 'P', 22},
-        NavigationCase{"CurvePageDownPastLastStays", 23, 17, 'P', 17},
-        NavigationCase{"EnterMovesNothing", 6, 3, 13, 3},
-        NavigationCase{"SmallLetterMovesNothing", 6, 3, 'p', 3},
-        NavigationCase{"HelpCodeMovesNothing", 6, 3, ';', 3}),
-    [](const ::testing::TestParamInfo<NavigationCase>& testCase) { return std::string(testCase.param.name); });
+    ::testing::Values(NavigationCase{"HomeFromLast", 23, 22, 'G', 0},
+                      NavigationCase{"UpFromSecondRow", 24, 7, 'H', 1},
+                      NavigationCase{"UpOnFirstRowStays", 24, 5, 'H', 5},
+                      NavigationCase{"StartPageUpStays", 3, 1, 'H', 1},
+                      NavigationCase{"StartPageDownStays", 3, 1, 'P', 1},
+                      NavigationCase{"PgUpGoesTwoForward", 3, 0, 'I', 2},
+                      NavigationCase{"PgUpPastEndStays", 3, 1, 'I', 1},
+                      NavigationCase{"PgDnGoesTwoBack", 3, 2, 'Q', 0},
+                      NavigationCase{"PgDnBeforeSecondStays", 3, 1, 'Q', 1},
+                      NavigationCase{"LeftWrapsToRowAbove", 24, 6, 'K', 5},
+                      NavigationCase{"LeftAtFirstStays", 6, 0, 'K', 0},
+                      NavigationCase{"RightWrapsToNextRow", 24, 5, 'M', 6},
+                      NavigationCase{"RightAtLastStays", 9, 8, 'M', 8},
+                      NavigationCase{"EndGoesToLast", 11, 0, 'O', 10},
+                      NavigationCase{"AxisPageDownToShortRow", 11, 4, 'P', 10},
+                      NavigationCase{"AxisPageDownPastShortRowStays", 11, 5, 'P', 5},
+                      NavigationCase{"CurvePageDownToLast", 23, 16, 'P', 22},
+                      NavigationCase{"CurvePageDownPastLastStays", 23, 17, 'P', 17},
+                      NavigationCase{"EnterMovesNothing", 6, 3, 13, 3},
+                      NavigationCase{"SmallLetterMovesNothing", 6, 3, 'p', 3},
+                      NavigationCase{"HelpCodeMovesNothing", 6, 3, ';', 3}),
+    [](const ::testing::TestParamInfo<NavigationCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 // A key without a character: the engine reads its scan code as a second key.
 TEST(NavigationTwoPartTest, ReadsTheScanCodeAfterAZero) {

@@ -12,7 +12,7 @@
 namespace {
 
 class ConsoleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setConsoleEcho(false);
         resetConsole();
@@ -22,7 +22,8 @@ protected:
         resetConsole();
     }
     const ConsoleCell& cell(int column, int row) {
-        return consoleModel().cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+        return consoleModel()
+            .cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
     }
 };
 
@@ -39,6 +40,7 @@ TEST_F(ConsoleTest, WritesInTheCurrentColours) {
         int textColour, background;
         int expectedColour, expectedBackground;
     };
+    // clang-format off
     const Case cases[] = {
         {7, 0, 7, 0},
         {7 + Blink, 0, 135, 0},
@@ -46,6 +48,7 @@ TEST_F(ConsoleTest, WritesInTheCurrentColours) {
         {4 + Blink, 9, 132, 1},  // backgrounds are 0-7 only
         {15, 7, 15, 7},
     };
+    // clang-format on
     int column = 1;
     for (const Case& c : cases) {
         TextColor(c.textColour);
@@ -68,7 +71,8 @@ TEST_F(ConsoleTest, GotoXYPlacesTextAndIgnoresPositionsOffTheScreen) {
     EXPECT_EQ(WhereX(), 45);
     GotoXY(55, WhereY());
     consoleWrite("E");
-    EXPECT_EQ(consoleModel().rowText(1), "Spatna polozka" + std::string(29, ' ') + "(" + std::string(10, ' ') + "E");
+    EXPECT_EQ(consoleModel().rowText(1),
+              "Spatna polozka" + std::string(29, ' ') + "(" + std::string(10, ' ') + "E");
     GotoXY(3, 2);
     consoleWrite("ab");
     EXPECT_EQ(consoleModel().rowText(2), "  ab");

@@ -38,6 +38,7 @@ struct BoxPiece {
 };
 
 TEST(FontTest, BoxPiecesReachTheEdgesTheyJoin) {
+    // clang-format off
     const BoxPiece pieces[] = {
         {193, true, false, true, true},   // stem up
         {194, false, true, true, true},   // stem down
@@ -47,6 +48,7 @@ TEST(FontTest, BoxPiecesReachTheEdgesTheyJoin) {
         {192, true, false, false, true},  // corner up and right
         {217, true, false, true, false},  // corner up and left
     };
+    // clang-format on
     for (const BoxPiece& p : pieces) {
         const Glyph& g = fontGlyphs[static_cast<std::size_t>(p.code)];
         bool top = false, bottom = false, left = false, right = false;

@@ -38,9 +38,7 @@ PixelSet ring(long long cx, long long cy, long long r, long long dxFrom, long lo
     return set;
 }
 
-PixelSet ring(long long cx, long long cy, long long r) {
-    return ring(cx, cy, r, 0, r);
-}
+PixelSet ring(long long cx, long long cy, long long r) { return ring(cx, cy, r, 0, r); }
 
 using CircleTest = GraphicsTest;
 

@@ -17,6 +17,7 @@ struct PatternCase {
 // Horizontal lines: two rows on, two off. Thin slashes rise to the right one pixel a
 // row, passing through the right end of each 8-pixel row 0; backslashes pass through
 // its left end.
+// clang-format off
 const PatternCase patternCases[] = {
     {0, [](int, int) { return false; }},
     {1, [](int, int) { return true; }},
@@ -26,6 +27,7 @@ const PatternCase patternCases[] = {
     {5, [](int, int) { return true; }},  // patterns without a picture of their own are solid
     {11, [](int, int) { return true; }},
 };
+// clang-format on
 
 TEST_F(FillTest, BarsFillWithThePatternAlignedToTheScreen) {
     for (const PatternCase& c : patternCases) {

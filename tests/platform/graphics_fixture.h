@@ -19,12 +19,8 @@ using PixelSet = std::set<Pixel>;
 
 class GraphicsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(openHeadlessScreen(backend));
-    }
-    void TearDown() override {
-        closeHeadlessScreen();
-    }
+    void SetUp() override { ASSERT_TRUE(openHeadlessScreen(backend)); }
+    void TearDown() override { closeHeadlessScreen(); }
 
     // Every pixel whose index is not 0.
     static PixelSet lit() {

@@ -47,12 +47,14 @@ struct StyleCase {
 
 // Dotted: two on, two off. Centre: a dash of six, a gap of three, a dash of four, a
 // gap of three. Dashed: five on, three off.
+// clang-format off
 const StyleCase styleCases[] = {
     {0, "1111111111111111"},
     {1, "1100110011001100"},
     {2, "1111110001111000"},
     {3, "1111100011111000"},
 };
+// clang-format on
 
 TEST_F(LinesTest, EachStyleRepeatsItsPatternFromTheFirstEndpoint) {
     for (const StyleCase& c : styleCases) {

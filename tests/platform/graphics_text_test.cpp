@@ -51,6 +51,7 @@ struct Justification {
 
 // Left, centre, right move the box left by none, half or all of its width; top,
 // centre, bottom move it up by none, half or all of its height.
+// clang-format off
 const Justification justifications[] = {
     {LEFT_TEXT, TOP_TEXT, 0, 0},     {CENTER_TEXT, TOP_TEXT, 1, 0},
     {RIGHT_TEXT, TOP_TEXT, 2, 0},    {LEFT_TEXT, 1, 0, 1},
@@ -58,6 +59,7 @@ const Justification justifications[] = {
     {LEFT_TEXT, BOTTOM_TEXT, 0, 2},  {CENTER_TEXT, BOTTOM_TEXT, 1, 2},
     {RIGHT_TEXT, BOTTOM_TEXT, 2, 2},
 };
+// clang-format on
 
 TEST_F(TextTest, EveryJustificationSizeAndDirectionPlacesTheBox) {
     const std::string text = "Ab1";

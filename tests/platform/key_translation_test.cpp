@@ -1,4 +1,4 @@
-#include "platform/key_translation.h"
+#include "platform/sdl/key_translation.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_scancode.h>
@@ -22,6 +22,7 @@ struct KeyCase {
 };
 
 TEST(KeyTranslationTest, KeyDownEventsGiveTheirCodes) {
+    // clang-format off
     const std::vector<KeyCase> cases = {
         {"Enter", key(SDL_SCANCODE_RETURN), "\r"},
         {"keypad Enter", key(SDL_SCANCODE_KP_ENTER), "\r"},
@@ -68,6 +69,7 @@ TEST(KeyTranslationTest, KeyDownEventsGiveTheirCodes) {
         {"keypad 0 with NumLock", key(SDL_SCANCODE_KP_0, true), "0"},
         {"keypad . with NumLock", key(SDL_SCANCODE_KP_PERIOD, true), "."},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(codesForKeyDown(c.key), c.codes) << c.what;
     EXPECT_TRUE(isFullScreenToggle(key(SDL_SCANCODE_RETURN, false, true)));
     EXPECT_TRUE(isFullScreenToggle(key(SDL_SCANCODE_KP_ENTER, true, true)));
@@ -79,6 +81,7 @@ TEST(KeyTranslationTest, TextInputBecomesCodePage437) {
         std::string utf8;
         std::string codes;
     };
+    // clang-format off
     const std::vector<TextCase> cases = {
         {"a", "a"},
         {"Z", "Z"},
@@ -100,6 +103,7 @@ TEST(KeyTranslationTest, TextInputBecomesCodePage437) {
         {"\xc3", ""},
         {"\x7f", ""},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(codesForTextInput(c.utf8), c.codes) << c.utf8;
 }
 

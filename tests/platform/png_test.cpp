@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "platform/png/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -56,7 +56,8 @@ TEST(PngTest, WritesTheSurfaceAsFourBitIndices) {
     Surface surface;
     surface.background = 1;
     auto set = [&](int x, int y, int c) {
-        surface.pixels[static_cast<std::size_t>(y * screenWidth + x)] = static_cast<std::uint8_t>(c);
+        surface.pixels[static_cast<std::size_t>(y * screenWidth + x)] =
+            static_cast<std::uint8_t>(c);
     };
     set(0, 0, 15);
     set(1, 0, 4);
@@ -84,7 +85,8 @@ TEST(PngTest, WritesTheSurfaceAsFourBitIndices) {
     }
     for (int y = 0; y < screenHeight; ++y)
         for (int x = 0; x < screenWidth; ++x)
-            ASSERT_EQ(png.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], surface.at(x, y))
+            ASSERT_EQ(png.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
+                      surface.at(x, y))
                 << x << "," << y;
 }
 

@@ -65,7 +65,7 @@ namespace {
 
 // The keyboard services over the active back end.
 class KeyboardTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { setActiveBackend(nullptr); }
 };
 
@@ -99,7 +99,8 @@ TEST_F(KeyboardTest, UpCaseChangesOnlyLetters) {
     const std::string from = "az AZ09{`@\x81\xe1";
     const std::string to = "AZ AZ09{`@\x81\xe1";
     for (std::size_t i = 0; i < from.size(); ++i)
-        EXPECT_EQ(UpCase(static_cast<unsigned char>(from[i])), static_cast<unsigned char>(to[i])) << i;
+        EXPECT_EQ(UpCase(static_cast<unsigned char>(from[i])), static_cast<unsigned char>(to[i]))
+            << i;
 }
 
 TEST_F(KeyboardTest, ReadsALineUpToEnter) {
@@ -108,6 +109,7 @@ TEST_F(KeyboardTest, ReadsALineUpToEnter) {
         std::string line;
         std::size_t keysUsed;
     };
+    // clang-format off
     const Case cases[] = {
         {"\r", "", 1},
         {"abc\rdef", "abc", 4},
@@ -117,6 +119,7 @@ TEST_F(KeyboardTest, ReadsALineUpToEnter) {
         {"x" + scriptKey::f1 + "\r", "x", 4},
         {"\xe1\t \r", "\xe1\t ", 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScriptBackend backend(c.keys);
         setActiveBackend(&backend);

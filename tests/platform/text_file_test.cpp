@@ -27,7 +27,7 @@ std::string bytesOf(const std::string& name) {
 }
 
 class TextFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ioResult(); }
     void TearDown() override {
         if (file.mode != TextFile::Mode::Closed) closeFile(file);
@@ -50,6 +50,7 @@ struct LineCase {
 };
 
 TEST_F(TextFileTest, ReadsLinesByTheDosRules) {
+    // clang-format off
     const std::vector<LineCase> cases = {
         {"CR LF lines", "one\r\ntwo\r\n", {"one", "two"}},
         {"last line without end", "one\r\ntwo", {"one", "two"}},
@@ -63,6 +64,7 @@ TEST_F(TextFileTest, ReadsLinesByTheDosRules) {
         {"empty lines", "\r\n\r\nx", {"", "", "x"}},
         {"high bytes pass through", "\xdb\xc1\xc2\xc5\r\n", {"\xdb\xc1\xc2\xc5"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openWith(c.bytes);
@@ -109,6 +111,7 @@ struct NumberCase {
 
 TEST_F(TextFileTest, ReadsNumbers) {
     const long double inf = HUGE_VALL;
+    // clang-format off
     const std::vector<NumberCase> cases = {
         {"12", 12.0L, 0},
         {"-0.5", -0.5L, 0},
@@ -140,6 +143,7 @@ TEST_F(TextFileTest, ReadsNumbers) {
         {"123456789012345678901234567890" + std::string(2000, '0') + "e-2000",
          123456789012345678901234567890.0L, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
         openWith(c.text);
@@ -262,7 +266,7 @@ TEST_F(TextFileTest, ReportsAFullDisk) {
 
 // Makes writes beyond a few bytes fail, as a full disk would, for this process only.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = signal(SIGXFSZ, SIG_IGN);
@@ -275,7 +279,7 @@ public:
         signal(SIGXFSZ, previousHandler_);
     }
 
-private:
+  private:
     rlimit saved_{};
     sighandler_t previousHandler_;
 };

@@ -2,17 +2,17 @@
 
 #include <sstream>
 
-#include "menu/menu_state.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/run_state.h"
 #include "plot/draw_chart.h"
-#include "shell/document_state.h"
 
 void ChartTest::SetUp() {
     startScreen("x");
-    document = {};
+    resetRunState();
     resetDocument();
-    menu = {};
 }
 
 void ChartTest::TearDown() { setActiveBackend(nullptr); }
@@ -67,8 +67,8 @@ std::string firstDifference(const Surface& actual, const Surface& expected) {
         for (int x = 0; x < screenWidth; ++x) {
             if (actual.at(x, y) != expected.at(x, y)) {
                 if (count == 0) {
-                    out << "(" << x << ", " << y << ") is " << int{actual.at(x, y)} << " instead of "
-                        << int{expected.at(x, y)};
+                    out << "(" << x << ", " << y << ") is " << int{actual.at(x, y)}
+                        << " instead of " << int{expected.at(x, y)};
                 }
                 ++count;
             }
@@ -82,7 +82,8 @@ int countColour(const Surface& s, int colour, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight && s.at(x, y) == colour) ++n;
+            if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight && s.at(x, y) == colour)
+                ++n;
         }
     }
     return n;
@@ -113,7 +114,9 @@ std::string colourDifference(const Surface& actual, const Surface& expected, int
         for (int x = 0; x < screenWidth; ++x) {
             const bool a = actual.at(x, y) == colour;
             if (a != (expected.at(x, y) == colour)) {
-                if (count == 0) out << "(" << x << ", " << y << ") " << (a ? "has" : "lacks") << " colour " << colour;
+                if (count == 0)
+                    out << "(" << x << ", " << y << ") " << (a ? "has" : "lacks") << " colour "
+                        << colour;
                 ++count;
             }
         }

@@ -13,12 +13,12 @@
 #include "platform/surface.h"
 
 class ChartTest : public ::testing::Test {
-public:
+  public:
     // The picture that draw paints on a cleared screen from the start-up graphics state
     // with centred size-1 text.
     static Surface expectedPicture(const std::function<void()>& draw);
 
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -41,7 +41,8 @@ int countColour(const Surface& s, int colour, int x1, int y1, int x2, int y2);
 // Whether the pixels of colour inside the rectangle are exactly the pixels that drawing
 // text at (x, y) with the given justification paints there.
 bool textAt(const Surface& s, Coord x, Coord y, const std::string& text, int colour,
-            int horizontal = 1, int vertical = 1, int x1 = 0, int y1 = 0, int x2 = 639, int y2 = 479);
+            int horizontal = 1, int vertical = 1, int x1 = 0, int y1 = 0, int x2 = 639,
+            int y2 = 479);
 
 // Whether the pixels of colour are the same set in both surfaces.
 std::string colourDifference(const Surface& actual, const Surface& expected, int colour);

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "chart_fixture.h"
-#include "menu/menu_state.h"
-#include "plot/draw_chart.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
+#include "plot/draw_chart.h"
 
 namespace {
 
 // The frame tests draw no curve: curveCount 0 draws none (a value only a file brings).
 class FrameTest : public ChartTest {
-protected:
+  protected:
     void SetUp() override {
         ChartTest::SetUp();
         document.curveCount = 0;
@@ -169,7 +169,8 @@ TEST_F(FrameTest, MinorTicksOnEveryHalf) {
     document.yMinusTicks = 5;
     document.showXAxis = 1;
     const Surface chart = drawnChart();
-    // Negative X from the first mark at 296: 296 + 4.8 j for j = 5..1: 320, 315.2, 310.4, 305.6, 300.8.
+    // Negative X from the first mark at 296: 296 + 4.8 j for j = 5..1: 320, 315.2, 310.4, 305.6,
+    // 300.8.
     for (int x : {315, 310, 306, 301}) EXPECT_EQ(chart.at(x, 239), 15) << x;
     for (int x : {316, 311, 305, 300}) EXPECT_EQ(chart.at(x, 239), 0) << x;
     // Positive Y from the first mark at 216: 220.8, 225.6, 230.4, 235.2, 240.
@@ -227,7 +228,8 @@ TEST_F(FrameTest, TitleAlignments) {
         int horizontal;
         int x;
     };
-    for (const Case c : {Case{0, LEFT_TEXT, 0}, Case{1, CENTER_TEXT, 320}, Case{2, RIGHT_TEXT, 639}}) {
+    for (const Case c :
+         {Case{0, LEFT_TEXT, 0}, Case{1, CENTER_TEXT, 320}, Case{2, RIGHT_TEXT, 639}}) {
         startScreen("x");
         document.titleAlign = static_cast<std::uint8_t>(c.align);
         document.chartTitle.assign("Graf");
@@ -276,7 +278,8 @@ TEST_F(FrameTest, LegendsTable) {
             settextjustify(c.minusH, c.minusV);
             outtextxy(c.minusX, c.minusY, "Osa Y-");
         });
-        EXPECT_EQ(colourDifference(chart, expected, 7), "") << c.horizontalLegends << c.numbersRight;
+        EXPECT_EQ(colourDifference(chart, expected, 7), "")
+            << c.horizontalLegends << c.numbersRight;
     }
 }
 

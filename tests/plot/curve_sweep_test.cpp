@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "chart_fixture.h"
+#include "core/document_state.h"
+#include "core/run_observer.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -20,19 +21,26 @@ struct Seen {
 std::vector<Seen> samples;
 std::vector<Seen> marked;
 
-void onSample(int, long double x, long double y) { samples.push_back({x, y, {}}); }
-void onMarked(int, long double x, long double y, ScreenPoint p) { marked.push_back({x, y, p}); }
+// Sees every sample and every marked point of the sweep.
+struct SweepWatcher : RunObserver {
+    bool watchesSweep() const override { return true; }
+    void sweepSample(int, long double x, long double y) override { samples.push_back({x, y, {}}); }
+    void markedPoint(int, long double x, long double y, Coord px, Coord py) override {
+        marked.push_back({x, y, {px, py}});
+    }
+};
+SweepWatcher watcher;
 
 class SweepTest : public ChartTest {
-protected:
+  protected:
     void SetUp() override {
         ChartTest::SetUp();
         samples.clear();
         marked.clear();
-        sweepObserver = {onSample, onMarked};
+        setRunObserver(&watcher);
     }
     void TearDown() override {
-        sweepObserver = {};
+        setRunObserver(nullptr);
         ChartTest::TearDown();
     }
     static CurveSettings& curve1() { return document.curves[1]; }
@@ -71,8 +79,8 @@ bool lineIn(const Surface& s, Coord x1, Coord y1, Coord x2, Coord y2, int colour
 }
 
 // The red label pixels in the box equal those of the texts drawn alone, left/centre.
-bool redLabels(const Surface& s, const std::vector<std::pair<ScreenPoint, std::string>>& texts, int x1, int y1,
-               int x2, int y2, int horizontal = LEFT_TEXT) {
+bool redLabels(const Surface& s, const std::vector<std::pair<ScreenPoint, std::string>>& texts,
+               int x1, int y1, int x2, int y2, int horizontal = LEFT_TEXT) {
     const Surface alone = ChartTest::expectedPicture([&] {
         settextjustify(horizontal, CENTER_TEXT);
         setcolor(4);
@@ -91,8 +99,9 @@ TEST_F(SweepTest, DefaultCurveSamplesAndMarkers) {
     EXPECT_EQ(samples.size(), 927u);
     ASSERT_FALSE(samples.empty());
     EXPECT_NEAR(static_cast<double>(samples.back().x), 10.0, 1e-6);
-    const std::vector<double> expected = {-10,  -9.02, -8.02, -7.02, -6.02, -5,   -4,   -3,   -2,   -1,
-                                          1,    2,     3,     4,     5.02,  6.02, 7.02, 8.02, 9.02, 10.02};
+    const std::vector<double> expected = {-10,  -9.02, -8.02, -7.02, -6.02, -5,   -4,
+                                          -3,   -2,    -1,    1,     2,     3,    4,
+                                          5.02, 6.02,  7.02,  8.02,  9.02,  10.02};
     const std::vector<double> seen = markedX();
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-6) << i;
@@ -168,7 +177,8 @@ TEST_F(SweepTest, PointsWithPrecisionOne) {
     const Surface chart = drawnChart();
     std::vector<double> xs;
     for (const Seen& s : samples) xs.push_back(static_cast<double>(s.x));
-    const std::vector<double> expected = {-10, -9, -8, -7, -6, -5, -4, -3, -2, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::vector<double> expected = {-10, -9, -8, -7, -6, -5, -4, -3, -2, -1,
+                                          1,   2,  3,  4,  5,  6,  7,  8,  9};
     EXPECT_EQ(xs, expected);
     const std::vector<double> marks = markedX();
     ASSERT_EQ(marks.size(), 20u);
@@ -270,12 +280,15 @@ TEST(PointLabel, LastThreeDigits) {
         std::int32_t ratio;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {1234, 1, "234"}, {1005, 1, "5"},  {2000, 1, ""},     {-0.4L, 1, ""},  {-0.6L, 1, "1"},
         {2.5L, 1, "2"},   {3.5L, 1, "4"},  {2.5L, 2, "5"},    {-7, 1, "7"},    {std::ldexp(1.0L, 70), 1, "424"},
         {4.2e9L, 1, ""},  {123456789012.0L, 1, "12"},       {3, -2, "6"},    {3, 0, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(pointLabelText(c.y, c.ratio), c.text) << static_cast<double>(c.y);
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(pointLabelText(c.y, c.ratio), c.text) << static_cast<double>(c.y);
 }
 
 TEST_F(SweepTest, MinusSignOnlyBelowMinusHalf) {
@@ -288,7 +301,9 @@ TEST_F(SweepTest, MinusSignOnlyBelowMinusHalf) {
         const Coord py = y < -0.5f ? 254 : 250;
         std::vector<std::pair<ScreenPoint, std::string>> texts;
         if (y < -0.5f) texts = {{{336, py - 8}, "1"}, {{330, py - 8}, "-"}};
-        EXPECT_TRUE(redLabels(chart, texts, 320, static_cast<int>(py) - 14, 350, static_cast<int>(py) - 2)) << y;
+        EXPECT_TRUE(
+            redLabels(chart, texts, 320, static_cast<int>(py) - 14, 350, static_cast<int>(py) - 2))
+            << y;
     }
 }
 

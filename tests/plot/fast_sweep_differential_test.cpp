@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/document_state.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/graphics_internal.h"
@@ -15,7 +16,6 @@
 #include "platform/surface.h"
 #include "plot/curve_sweep.h"
 #include "plot/fast_sweep.h"
-#include "shell/document_state.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -48,18 +48,19 @@ Outcome drawWith(void (*loop)(), Justification justification) {
 std::string describeDocument() {
     const DocumentState& d = document;
     std::ostringstream out;
-    out << "origin (" << d.yAxisX << ", " << d.xAxisY << ") spacings x+ " << d.xPlusSpacing << " x- "
-        << d.xMinusSpacing << " y+ " << d.yPlusSpacing << " y- " << d.yMinusSpacing << " steps x+ "
-        << d.xPlusStep << " x- " << d.xMinusStep << " y+ " << d.yPlusStep << " y- " << d.yMinusStep
-        << " precision " << d.precision << " plotAsPoints " << int{d.plotAsPoints} << " values "
-        << int{d.showPointValues} << " curves " << int{d.curveCount} << "\n";
+    out << "origin (" << d.yAxisX << ", " << d.xAxisY << ") spacings x+ " << d.xPlusSpacing
+        << " x- " << d.xMinusSpacing << " y+ " << d.yPlusSpacing << " y- " << d.yMinusSpacing
+        << " steps x+ " << d.xPlusStep << " x- " << d.xMinusStep << " y+ " << d.yPlusStep << " y- "
+        << d.yMinusStep << " precision " << d.precision << " plotAsPoints " << int{d.plotAsPoints}
+        << " values " << int{d.showPointValues} << " curves " << int{d.curveCount} << "\n";
     for (int c = 1; c <= d.curveCount && c <= maxCurves; ++c) {
         const CurveSettings& k = d.curves[static_cast<std::size_t>(c)];
         out << " curve " << c << ": X " << k.intervalXMinus << ".." << k.intervalXPlus << " Y "
-            << k.intervalYMinus << ".." << k.intervalYPlus << " ratio " << k.scaleRatio << " colour "
-            << int{k.lineColour} << " style " << int{k.lineStyle} << " thick " << int{k.thickLine}
-            << " marker " << int{k.markerKind} << "/" << k.markerSize << " fill " << int{k.fillMarker}
-            << " origin " << int{k.startAtOrigin} << " table " << int{k.tableInput};
+            << k.intervalYMinus << ".." << k.intervalYPlus << " ratio " << k.scaleRatio
+            << " colour " << int{k.lineColour} << " style " << int{k.lineStyle} << " thick "
+            << int{k.thickLine} << " marker " << int{k.markerKind} << "/" << k.markerSize
+            << " fill " << int{k.fillMarker} << " origin " << int{k.startAtOrigin} << " table "
+            << int{k.tableInput};
         if (k.tableInput != 0) {
             out << " points " << int{k.table.pointCount} << ":";
             for (int j = 1; j <= maxPoints; ++j) {
@@ -82,8 +83,8 @@ std::string describeDocument() {
         for (int x = 0; x < screenWidth; ++x) {
             if (reference.surface.at(x, y) != fast.surface.at(x, y)) {
                 if (differing < 8) {
-                    where << " (" << x << ", " << y << ") " << int{reference.surface.at(x, y)} << " vs "
-                          << int{fast.surface.at(x, y)};
+                    where << " (" << x << ", " << y << ") " << int{reference.surface.at(x, y)}
+                          << " vs " << int{fast.surface.at(x, y)};
                 }
                 ++differing;
             }
@@ -98,23 +99,24 @@ std::string describeDocument() {
     const CurveSweep& s = reference.sweep;
     const CurveSweep& t = fast.sweep;
     const bool sameSweep = s.curve == t.curve && s.sweepX == t.sweepX && s.sweepY == t.sweepY &&
-                           s.lineStarted == t.lineStarted && s.outsideInterval == t.outsideInterval &&
-                           s.pixel == t.pixel;
+                           s.lineStarted == t.lineStarted &&
+                           s.outsideInterval == t.outsideInterval && s.pixel == t.pixel;
     if (differing == 0 && sameGraphics && sameSweep) return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure();
     failure << differing << " pixels differ" << where.str() << "\n";
     if (!sameGraphics) {
-        failure << "graphics state: colour " << a.colour << "/" << b.colour << " position (" << a.currentX
-                << ", " << a.currentY << ")/(" << b.currentX << ", " << b.currentY << ") fill "
-                << a.fillPattern << "," << a.fillColour << "/" << b.fillPattern << "," << b.fillColour
-                << " line " << a.lineStyle << "," << a.thickness << "/" << b.lineStyle << ","
-                << b.thickness << "\n";
+        failure << "graphics state: colour " << a.colour << "/" << b.colour << " position ("
+                << a.currentX << ", " << a.currentY << ")/(" << b.currentX << ", " << b.currentY
+                << ") fill " << a.fillPattern << "," << a.fillColour << "/" << b.fillPattern << ","
+                << b.fillColour << " line " << a.lineStyle << "," << a.thickness << "/"
+                << b.lineStyle << "," << b.thickness << "\n";
     }
     if (!sameSweep) {
-        failure << "sweep state: x " << static_cast<double>(s.sweepX) << "/" << static_cast<double>(t.sweepX)
-                << " y " << static_cast<double>(s.sweepY) << "/" << static_cast<double>(t.sweepY)
-                << " outside " << s.outsideInterval << "/" << t.outsideInterval << " pixel ("
-                << s.pixel.x << ", " << s.pixel.y << ")/(" << t.pixel.x << ", " << t.pixel.y << ")\n";
+        failure << "sweep state: x " << static_cast<double>(s.sweepX) << "/"
+                << static_cast<double>(t.sweepX) << " y " << static_cast<double>(s.sweepY) << "/"
+                << static_cast<double>(t.sweepY) << " outside " << s.outsideInterval << "/"
+                << t.outsideInterval << " pixel (" << s.pixel.x << ", " << s.pixel.y << ")/("
+                << t.pixel.x << ", " << t.pixel.y << ")\n";
     }
     failure << "justification " << justification.horizontal << "/" << justification.vertical << "\n"
             << describeDocument();
@@ -122,14 +124,12 @@ std::string describeDocument() {
 }
 
 class FastSweepTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(openHeadlessScreen(backend));
         resetDocument();
     }
-    void TearDown() override {
-        closeHeadlessScreen();
-    }
+    void TearDown() override { closeHeadlessScreen(); }
     static CurveSettings& curve(int c) { return document.curves[static_cast<std::size_t>(c)]; }
 
     ScriptBackend backend{""};
@@ -137,7 +137,7 @@ protected:
 
 // A small generator of its own, so that the documents are the same everywhere.
 class Dice {
-public:
+  public:
     explicit Dice(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         state_ += 0x9E3779B97F4A7C15ull;
@@ -156,7 +156,7 @@ public:
         return options[static_cast<std::size_t>(in(0, static_cast<std::int64_t>(N) - 1))];
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -168,7 +168,8 @@ T narrow(std::int64_t v) {
 // Places an X interval of at most budget samples: anywhere, around 0, or across the
 // edge of a binade.
 void placeInterval(Dice& dice, CurveSettings& k, std::int64_t budget) {
-    const std::int64_t width = std::max<std::int64_t>(1, std::min<std::int64_t>(dice.in(1, 40), budget / document.precision));
+    const std::int64_t width = std::max<std::int64_t>(
+        1, std::min<std::int64_t>(dice.in(1, 40), budget / document.precision));
     std::int64_t start;
     switch (dice.in(0, 3)) {
         case 0: start = dice.in(-30, 30); break;
@@ -207,7 +208,8 @@ void randomCurve(Dice& dice, CurveSettings& k, std::int64_t budget) {
     const std::int32_t ratios[] = {1, 1, 1, 2, 3, 10, 100, 10000, 0, -1};
     k.intervalYMinus = dice.pick(levels);
     k.intervalYPlus = dice.pick(levels);
-    if (k.intervalYMinus > k.intervalYPlus && dice.chance(80)) std::swap(k.intervalYMinus, k.intervalYPlus);
+    if (k.intervalYMinus > k.intervalYPlus && dice.chance(80))
+        std::swap(k.intervalYMinus, k.intervalYPlus);
     k.scaleRatio = dice.pick(ratios);
     k.lineColour = narrow<Colour>(dice.in(1, 15));
     k.lineStyle = narrow<std::uint8_t>(dice.in(0, 4));
@@ -220,8 +222,10 @@ void randomCurve(Dice& dice, CurveSettings& k, std::int64_t budget) {
     if (k.tableInput != 0) {
         k.table.pointCount = narrow<std::uint8_t>(dice.in(0, 12));
         for (int j = 1; j <= maxPoints; ++j) {
-            k.table.tableX[static_cast<std::size_t>(j)] = static_cast<float>(dice.in(-400, 400)) / 16.0f;
-            k.table.tableY[static_cast<std::size_t>(j)] = static_cast<float>(dice.in(-200, 200)) / 16.0f;
+            k.table.tableX[static_cast<std::size_t>(j)] =
+                static_cast<float>(dice.in(-400, 400)) / 16.0f;
+            k.table.tableY[static_cast<std::size_t>(j)] =
+                static_cast<float>(dice.in(-200, 200)) / 16.0f;
         }
     }
     placeInterval(dice, k, budget);
@@ -262,13 +266,15 @@ void setXScale(std::uint16_t spacing, std::uint16_t step) {
 const EdgeCase edgeCases[] = {
     // The last marked point before the screen lies far to the left: the first visible
     // line starts from there.
-    {"far marked point leaves the position", [] {
+    {"far marked point leaves the position",
+     [] {
          setXScale(100, 1);
          document.yAxisX = 420;
          firstCurve().intervalXMinus = -20;
          firstCurve().intervalXPlus = 5;
      }},
-    {"far first sample starts the line", [] {
+    {"far first sample starts the line",
+     [] {
          setXScale(100, 1);
          document.showPointValues = 0;
          firstCurve().intervalXMinus = -20;
@@ -278,7 +284,8 @@ const EdgeCase edgeCases[] = {
      }},
     // Back inside the interval at x = -3.553 (5 sin x = 2), 75 pixels left of the
     // screen, and inside from there to the first visible sample.
-    {"far change of side leaves the position", [] {
+    {"far change of side leaves the position",
+     [] {
          setXScale(200, 1);
          document.yAxisX = 636;
          firstCurve().intervalXMinus = -9;
@@ -286,7 +293,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().intervalYPlus = 2;
      }},
     // Three-digit labels whose points lie just beyond the left and right edges.
-    {"labels just off the edges", [] {
+    {"labels just off the edges",
+     [] {
          setXScale(24, 100);
          document.yPlusStep = document.yMinusStep = 100;
          document.yAxisX = 10;
@@ -298,42 +306,49 @@ const EdgeCase edgeCases[] = {
          document.curves[2].intervalYMinus = -2;
          document.curves[2].intervalYPlus = 3;
      }},
-    {"labels just off the top and bottom", [] {
+    {"labels just off the top and bottom",
+     [] {
          document.yPlusSpacing = document.yMinusSpacing = 60;
          document.xAxisY = 238;
          firstCurve().intervalYMinus = -3;
          firstCurve().intervalYPlus = 3;
      }},
     // The jump from -0.5 to 1.0 happens off the screen.
-    {"jump off the screen", [] {
+    {"jump off the screen",
+     [] {
          setXScale(100, 1);
          document.yAxisX = -100;
          firstCurve().intervalXMinus = -3;
          firstCurve().intervalXPlus = 5;
      }},
-    {"jump at a fine step", [] {
+    {"jump at a fine step",
+     [] {
          document.precision = 997;
          firstCurve().intervalXMinus = -3;
          firstCurve().intervalXPlus = 3;
          firstCurve().lineStyle = 1;
      }},
-    {"interval ending at 0 still draws 1.0", [] {
+    {"interval ending at 0 still draws 1.0",
+     [] {
          firstCurve().intervalXMinus = -2;
          firstCurve().intervalXPlus = 0;
      }},
-    {"interval starting at 0", [] {
+    {"interval starting at 0",
+     [] {
          document.precision = 7;
          firstCurve().intervalXMinus = 0;
          firstCurve().intervalXPlus = 4;
      }},
     // Samples across the edges of binades, where the distance between samples changes.
-    {"binade edge at 1024", [] {
+    {"binade edge at 1024",
+     [] {
          document.yAxisX = static_cast<std::int16_t>(320 - 24 * 1024);
          document.precision = 5000;
          firstCurve().intervalXMinus = 1020;
          firstCurve().intervalXPlus = 1030;
      }},
-    {"binade edge at 65536", [] {
+    {"binade edge at 65536",
+     [] {
          setXScale(2, 100);
          document.yAxisX = static_cast<std::int16_t>(320 - 65536 / 50);
          document.precision = 5000;
@@ -342,7 +357,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().intervalYMinus = -3;
          firstCurve().intervalYPlus = 3;
      }},
-    {"binade edge at -65536", [] {
+    {"binade edge at -65536",
+     [] {
          setXScale(2, 100);
          document.yAxisX = static_cast<std::int16_t>(320 + 65536 / 50);
          document.precision = 5000;
@@ -351,7 +367,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().thickLine = 1;
      }},
     // Thousands of samples per column, with lines that draw their pixel from itself.
-    {"dense column thick dashed", [] {
+    {"dense column thick dashed",
+     [] {
          setXScale(2, 100);
          document.precision = 55000;
          firstCurve().intervalXMinus = -1;
@@ -361,7 +378,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().intervalYMinus = -3;
          firstCurve().intervalYPlus = 3;
      }},
-    {"dense column thick without markers", [] {
+    {"dense column thick without markers",
+     [] {
          setXScale(2, 100);
          document.precision = 55000;
          document.showPointValues = 0;
@@ -370,7 +388,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().thickLine = 1;
          firstCurve().markerKind = 3;
      }},
-    {"dense column as points", [] {
+    {"dense column as points",
+     [] {
          setXScale(2, 100);
          document.precision = 55000;
          document.plotAsPoints = 1;
@@ -378,7 +397,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().intervalXPlus = 4;
          firstCurve().markerKind = 2;
      }},
-    {"dense rows at a large ratio", [] {
+    {"dense rows at a large ratio",
+     [] {
          document.precision = 20000;
          firstCurve().scaleRatio = 10000;
          firstCurve().intervalXMinus = 3;
@@ -386,14 +406,16 @@ const EdgeCase edgeCases[] = {
          firstCurve().lineStyle = 2;
      }},
     // Values that only touch the ends of the Y interval.
-    {"interval touching the top", [] {
+    {"interval touching the top",
+     [] {
          document.precision = 55000;
          firstCurve().intervalXMinus = 1;
          firstCurve().intervalXPlus = 3;
          firstCurve().intervalYMinus = 5;
          firstCurve().intervalYPlus = 5;
      }},
-    {"interval below every value", [] {
+    {"interval below every value",
+     [] {
          document.precision = 997;
          firstCurve().intervalXMinus = -40;
          firstCurve().intervalXPlus = 10;
@@ -401,7 +423,8 @@ const EdgeCase edgeCases[] = {
          firstCurve().intervalYPlus = -6;
      }},
     // Table curves go through the reference sweep, in between formula curves.
-    {"table curves between formula curves", [] {
+    {"table curves between formula curves",
+     [] {
          document.curveCount = 3;
          CurveSettings& table = document.curves[2];
          table.tableInput = 1;
@@ -417,11 +440,13 @@ const EdgeCase edgeCases[] = {
      }},
     // The default document, the examples of the curve drawing.
     {"default document", [] {}},
-    {"default document cut at 3", [] {
+    {"default document cut at 3",
+     [] {
          firstCurve().intervalYMinus = -3;
          firstCurve().intervalYPlus = 3;
      }},
-    {"points at precision 1", [] {
+    {"points at precision 1",
+     [] {
          document.plotAsPoints = 1;
          document.precision = 1;
      }},

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/document_state.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
 #include "plot/map_to_screen.h"
 #include "plot/sweep_pixel.h"
 #include "plot/sweep_progression.h"
 #include "plot/sweep_sine.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ std::uint64_t mix(std::uint64_t& state) {
 // Starting points on both sides of 0, in small and large binades, and just below the
 // edges of binades, where the distance between samples changes.
 std::vector<long double> starts() {
-    std::vector<long double> xs = {-100000, -65537, -65536.5L, -1025, -17, -4.75L, -1, -0.75L,
-                                   1, 1.999L, 3.5L, 1023.25L, 65535, 99990};
+    std::vector<long double> xs = {-100000, -65537, -65536.5L, -1025, -17,      -4.75L, -1,
+                                   -0.75L,  1,      1.999L,    3.5L,  1023.25L, 65535,  99990};
     for (long double& x : xs) x = roundToFloat48(x);
     for (long double edge = 1; edge <= 65536; edge *= 4) {
         xs.push_back(roundToFloat48(edge - 0.03L));
@@ -86,12 +86,14 @@ TEST(SampleRunTest, CrossingsAreTheSamplesThatPassAWholeNumber) {
                 while (next < crossings.size() && crossings[next] < j) ++next;
                 const SampleIndex forward = next < crossings.size() ? crossings[next] : run.count;
                 const SampleIndex backward = next < crossings.size() && crossings[next] == j ? j
-                                             : next == 0 ? -1
+                                             : next == 0                                     ? -1
                                                          : crossings[next - 1];
                 ASSERT_EQ(nextWholeCrossing(run, j, step), forward)
-                    << "precision " << precision << " start " << static_cast<double>(start) << " j " << j;
+                    << "precision " << precision << " start " << static_cast<double>(start) << " j "
+                    << j;
                 ASSERT_EQ(previousWholeCrossing(run, j, step), backward)
-                    << "precision " << precision << " start " << static_cast<double>(start) << " j " << j;
+                    << "precision " << precision << " start " << static_cast<double>(start) << " j "
+                    << j;
             }
         }
     }
@@ -143,14 +145,22 @@ TEST(SweepPixelTest, EqualsMapToScreen) {
         }
         // Half-way values are where the rounding matters: x = k / 2 at scale 1 gives
         // exact halves.
-        const long double x = (i % 3 == 0) ? static_cast<long double>(static_cast<int>(mix(state) % 4001) - 2000) / 2
-                                           : roundToFloat48(static_cast<long double>(static_cast<std::int64_t>(mix(state) % 400001) - 200000) / 7);
-        const long double y = (i % 2 == 0) ? static_cast<long double>(static_cast<int>(mix(state) % 21) - 10) / 4
-                                           : roundToFloat48(static_cast<long double>(static_cast<int>(mix(state) % 10001) - 5000) / 1000);
+        const long double x =
+            (i % 3 == 0)
+                ? static_cast<long double>(static_cast<int>(mix(state) % 4001) - 2000) / 2
+                : roundToFloat48(static_cast<long double>(
+                                     static_cast<std::int64_t>(mix(state) % 400001) - 200000) /
+                                 7);
+        const long double y =
+            (i % 2 == 0)
+                ? static_cast<long double>(static_cast<int>(mix(state) % 21) - 10) / 4
+                : roundToFloat48(
+                      static_cast<long double>(static_cast<int>(mix(state) % 10001) - 5000) / 1000);
         ASSERT_EQ(sweepPixel(1, x, y), mapToScreen(1, x, y))
             << static_cast<double>(x) << ", " << static_cast<double>(y);
     }
-    const long double positions[] = {0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -2.5L, 1099511627775.5L, 1e30L, -1e30L, NAN};
+    const long double positions[] = {0.5L,  1.5L,   2.5L, -0.5L, -1.5L, -2.5L, 1099511627775.5L,
+                                     1e30L, -1e30L, NAN};
     for (long double position : positions) {
         EXPECT_EQ(sweepRoundPixel(position), roundPixel(position)) << static_cast<double>(position);
     }

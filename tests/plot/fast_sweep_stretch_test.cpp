@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/document_state.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/script_backend.h"
 #include "plot/curve_sweep.h"
 #include "plot/sweep_context.h"
-#include "shell/document_state.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -23,7 +23,7 @@ struct State {
 State now() { return {getx(), gety(), sweep.outsideInterval, sweep.pixel}; }
 
 class FarStretchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(openHeadlessScreen(backend));
         resetDocument();
@@ -31,15 +31,14 @@ protected:
         sweep.curve = 1;
         sweep.lineStarted = true;
     }
-    void TearDown() override {
-        closeHeadlessScreen();
-    }
+    void TearDown() override { closeHeadlessScreen(); }
     ScriptBackend backend{""};
 };
 
 TEST_F(FarStretchTest, LeavesTheStateOfItsSamples) {
     // Default scale: every x below -17 maps more than labelReach left of the screen.
-    const int levels[][2] = {{-10, 10}, {-3, 3}, {-10, 2}, {-1, 4}, {5, 5}, {-5, -5}, {4, 4}, {0, 0}};
+    const int levels[][2] = {{-10, 10}, {-3, 3},  {-10, 2}, {-1, 4},
+                             {5, 5},    {-5, -5}, {4, 4},   {0, 0}};
     const int precisions[] = {3, 50, 997, 55000};
     const long double starts[] = {-60000.0L, -4000.5L, -300.25L, -63.5L, -37.0L};
     for (const auto& level : levels) {

@@ -20,6 +20,7 @@ struct LayoutCase {
 
 TEST(Float48, StoredLayout) {
     // Exponent biased by 129 in byte 0, fraction least significant byte first, sign on top.
+    // clang-format off
     const LayoutCase cases[] = {
         {0.0L, {0, 0, 0, 0, 0, 0}},
         {1.0L, {129, 0, 0, 0, 0, 0}},
@@ -30,6 +31,7 @@ TEST(Float48, StoredLayout) {
         {1.0L + pow2(-39), {129, 1, 0, 0, 0, 0}},  // lowest fraction bit
         {10.0L, {132, 0, 0, 0, 0, 0x20}},          // 1.25 * 2^3
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(Float48::fromLongDouble(c.value).bytes, c.bytes) << static_cast<double>(c.value);
         Float48 f;
@@ -44,6 +46,7 @@ struct RoundCase {
 };
 
 TEST(Float48, RoundsToFortyBitsWithHalfAwayFromZero) {
+    // clang-format off
     const RoundCase cases[] = {
         {1.0L + pow2(-40), 1.0L + pow2(-39)},          // exact half: away, not to even
         {-(1.0L + pow2(-40)), -(1.0L + pow2(-39))},
@@ -54,6 +57,7 @@ TEST(Float48, RoundsToFortyBitsWithHalfAwayFromZero) {
         {-(2.0L - pow2(-41)), -2.0L},
         {1.0L + pow2(-39) + pow2(-41), 1.0L + pow2(-39)},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(roundToFloat48(c.in), c.out) << static_cast<double>(c.in);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "chart_fixture.h"
+#include "core/document_state.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
 
 namespace {
 

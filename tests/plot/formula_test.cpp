@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/document_state.h"
 #include "plot/float48.h"
 #include "plot/formula_check.h"
 #include "plot/formula_value.h"
-#include "shell/document_state.h"
 
 namespace {
 
@@ -16,6 +16,7 @@ struct RuleCase {
 };
 
 TEST(FormulaCheck, Rules) {
+    // clang-format off
     const RuleCase cases[] = {
         {"x", 0},       {"-x", 0},      {"2*Pi", 0},    {"Pi*x+Pi", 0}, {"S(x)^2", 0},
         {"x;1", 0},     {"", 0},        {"P", 0},       {"(x-1)/2", 0}, {"COTALE,x", 0},
@@ -25,6 +26,7 @@ TEST(FormulaCheck, Rules) {
         {"PPi", 5},     {"x i", 1},     {"sin(x)", 1},  {"x\t", 1},     {"x=1", 1},
         {"x<", 1},      {"Pix i", 1},   {"x+Pxi", 5},   {"iP", 5},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(brokenFormulaRule(c.formula), c.rule) << c.formula;
 }
 
@@ -46,7 +48,7 @@ TEST(FormulaCheck, AlphabetIsExactlyTheListedCharacters) {
 }
 
 class FaultyCurves : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         document = {};
         resetDocument();
@@ -87,10 +89,12 @@ TEST(FormulaValue, ReplacesXThatRoundsToZero) {
         long double after;
     };
     const long double justBelow = -0.5L - std::ldexp(1.0L, -32);
+    // clang-format off
     const Case cases[] = {
         {-0.5L, 1.0L}, {0.5L, 1.0L}, {0.0L, 1.0L}, {-0.48L, 1.0L}, {0.25L, 1.0L},
         {justBelow, justBelow}, {0.75L, 0.75L}, {1.5L, 1.5L}, {-2.5L, -2.5L}, {-10.0L, -10.0L},
     };
+    // clang-format on
     for (const auto& c : cases) {
         long double x = c.x;
         const long double y = formulaValue(x);
@@ -98,7 +102,8 @@ TEST(FormulaValue, ReplacesXThatRoundsToZero) {
         // 5 sin x of the (replaced) position, stored to Float48: within half a unit of
         // its 40th bit, and exactly representable.
         const long double exact = 5.0L * std::sin(c.after);
-        EXPECT_LE(std::fabs(y - exact), std::fabs(exact) * std::ldexp(1.0L, -40)) << static_cast<double>(c.x);
+        EXPECT_LE(std::fabs(y - exact), std::fabs(exact) * std::ldexp(1.0L, -40))
+            << static_cast<double>(c.x);
         EXPECT_EQ(roundToFloat48(y), y);
     }
 }

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "chart_fixture.h"
-#include "shell/document_state.h"
+#include "core/document_state.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ const float nan = std::numeric_limits<float>::quiet_NaN();
 const HostileCase cases[] = {
     {"spacingsZero",
      [] {
-         document.xPlusSpacing = document.xMinusSpacing = document.yPlusSpacing = document.yMinusSpacing = 0;
+         document.xPlusSpacing = document.xMinusSpacing = document.yPlusSpacing =
+             document.yMinusSpacing = 0;
          readingOn();
      }},
     {"stepsZero",
@@ -48,35 +49,75 @@ const HostileCase cases[] = {
          document.xPlusStep = document.xMinusStep = document.yPlusStep = document.yMinusStep = 0;
          readingOn();
      }},
-    {"divisionsZero", [] { document.xPlusTicks = document.xMinusTicks = document.yPlusTicks = document.yMinusTicks = 0; }},
+    {"divisionsZero",
+     [] {
+         document.xPlusTicks = document.xMinusTicks = document.yPlusTicks = document.yMinusTicks =
+             0;
+     }},
     {"divisionsHuge",
      [] {
-         document.xPlusTicks = document.xMinusTicks = document.yPlusTicks = document.yMinusTicks = 65535;
+         document.xPlusTicks = document.xMinusTicks = document.yPlusTicks = document.yMinusTicks =
+             65535;
          document.xPlusSpacing = document.yMinusSpacing = 2;
      }},
     {"precisionZero", [] { document.precision = 0; }},
     {"precisionNegative", [] { document.precision = -50; }},
-    {"precisionHuge", [] {
+    {"precisionHuge",
+     [] {
          document.precision = std::numeric_limits<std::int32_t>::max();
          curve(1).intervalXMinus = 0;
          curve(1).intervalXPlus = 1;
      }},
     {"scaleRatioZero", [] { curve(1).scaleRatio = 0; }},
     {"scaleRatioNegative", [] { curve(1).scaleRatio = -1000000; }},
-    {"pointCountZero", [] { tableCurve(1, 1); curve(1).table.pointCount = 0; }},
-    {"pointCountHuge", [] { tableCurve(1, 1); curve(1).table.pointCount = 255; }},
+    {"pointCountZero",
+     [] {
+         tableCurve(1, 1);
+         curve(1).table.pointCount = 0;
+     }},
+    {"pointCountHuge",
+     [] {
+         tableCurve(1, 1);
+         curve(1).table.pointCount = 255;
+     }},
     {"curveCountZero", [] { document.curveCount = 0; }},
-    {"curveCountHuge", [] { document.curveCount = 255; document.precision = 1; }},
+    {"curveCountHuge",
+     [] {
+         document.curveCount = 255;
+         document.precision = 1;
+     }},
     {"lineStyleHuge", [] { curve(1).lineStyle = 200; }},
     {"markerKindHuge", [] { curve(1).markerKind = 9; }},
-    {"markerSizeHuge", [] { curve(1).markerKind = 2; curve(1).markerSize = 65535; document.precision = 1; }},
-    {"circleSizeHuge", [] { curve(1).markerSize = 65535; document.precision = 1; }},
-    {"readingTargetZero", [] { readingOn(); curve(1).readingTarget = 0; }},
-    {"readingTargetHuge", [] { readingOn(); curve(1).readingTarget = 200; }},
+    {"markerSizeHuge",
+     [] {
+         curve(1).markerKind = 2;
+         curve(1).markerSize = 65535;
+         document.precision = 1;
+     }},
+    {"circleSizeHuge",
+     [] {
+         curve(1).markerSize = 65535;
+         document.precision = 1;
+     }},
+    {"readingTargetZero",
+     [] {
+         readingOn();
+         curve(1).readingTarget = 0;
+     }},
+    {"readingTargetHuge",
+     [] {
+         readingOn();
+         curve(1).readingTarget = 200;
+     }},
     {"tableBeyondFloat48", [] { tableCurve(3e38f, -3e38f); }},
     {"tableInfinite", [] { tableCurve(inf, -inf); }},
-    {"tableNaN", [] { tableCurve(nan, nan); readingOn(); }},
-    {"readingXHuge", [] {
+    {"tableNaN",
+     [] {
+         tableCurve(nan, nan);
+         readingOn();
+     }},
+    {"readingXHuge",
+     [] {
          readingOn();
          curve(1).readingX = 2e9f;
          curve(1).intervalXPlus = std::numeric_limits<std::int32_t>::max();
@@ -84,38 +125,48 @@ const HostileCase cases[] = {
          document.xPlusSpacing = 65535;
          curve(1).readingColour = 0;
      }},
-    {"readingXHugeNegative", [] {
+    {"readingXHugeNegative",
+     [] {
          readingOn();
          curve(1).readingX = -2e9f;
          curve(1).intervalXMinus = std::numeric_limits<std::int32_t>::min();
          document.precision = 1;
          document.xMinusSpacing = 65535;
      }},
-    {"axesFarNegative", [] {
+    {"axesFarNegative",
+     [] {
          document.xAxisY = -32768;
          document.yAxisX = -32768;
          document.xPlusTicks = document.yMinusTicks = 7;
          readingOn();
      }},
-    {"axesFarPositive", [] {
+    {"axesFarPositive",
+     [] {
          document.xAxisY = 32767;
          document.yAxisX = 32767;
          document.xMinusTicks = document.yPlusTicks = 7;
          readingOn();
      }},
-    {"intervalsFar", [] {
+    {"intervalsFar",
+     [] {
          curve(1).intervalXMinus = std::numeric_limits<std::int32_t>::min();
          curve(1).intervalXPlus = std::numeric_limits<std::int32_t>::min() + 1;
          curve(1).intervalYMinus = std::numeric_limits<std::int32_t>::max();
      }},
-    {"coloursHuge", [] {
+    {"coloursHuge",
+     [] {
          document.axisColour = document.backgroundColour = 200;
          curve(1).lineColour = 255;
          readingOn();
          curve(1).readingColour = 99;
      }},
-    {"titleAlignHuge", [] { document.titleAlign = 7; document.chartTitle.assign("T"); }},
-    {"booleansTwo", [] {
+    {"titleAlignHuge",
+     [] {
+         document.titleAlign = 7;
+         document.chartTitle.assign("T");
+     }},
+    {"booleansTwo",
+     [] {
          document.curvesAfterAxes = 2;
          document.showXAxis = 2;
          curve(1).readingOn = 2;
@@ -131,7 +182,9 @@ TEST_P(HostileTest, ChartFinishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<HostileCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<HostileCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(ChartTest, CurveCountHugeDrawsTenCurves) {
     document.curveCount = 255;

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
-#include "menu/number_text.h"
+#include "core/document_state.h"
+#include "core/number_text.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
 
 namespace {
 
 // The worked example: a table curve 1 from (-5, 2) to (5, 2) in colour 1 along row 192,
 // its reading line at x = 1 looking for colour 1 in both directions.
 class ReadingTest : public ChartTest {
-protected:
+  protected:
     void SetUp() override {
         ChartTest::SetUp();
         CurveSettings& c = document.curves[1];
@@ -47,15 +47,18 @@ protected:
 TEST_F(ReadingTest, WorkedExamplePixelByPixel) {
     const Surface base = baseChart();
     const Surface chart = drawnChart();
-    const Surface expected = withOverlay(base, [] {
-        for (int y = 239; y >= 193; --y) putpixel(344, y, 1);
-        putpixel(344, 192, 1);
-        putpixel(344, 191, 1);
-        setcolor(1);
-        outtextxy(344, 187, "2.0000");
-        for (int x = 343; x >= 320; --x) putpixel(x, 191, 1);
-        for (int y = 241; y <= 479; ++y) putpixel(344, y, 1);
-    }, 1);
+    const Surface expected = withOverlay(
+        base,
+        [] {
+            for (int y = 239; y >= 193; --y) putpixel(344, y, 1);
+            putpixel(344, 192, 1);
+            putpixel(344, 191, 1);
+            setcolor(1);
+            outtextxy(344, 187, "2.0000");
+            for (int x = 343; x >= 320; --x) putpixel(x, 191, 1);
+            for (int y = 241; y <= 479; ++y) putpixel(344, y, 1);
+        },
+        1);
     EXPECT_EQ(firstDifference(chart, expected), "");
 }
 
@@ -73,13 +76,16 @@ TEST_F(ReadingTest, DownwardOnlyFindsTheCurveBelow) {
     document.curves[1].readingDirection = 2;
     const Surface base = baseChart();
     const Surface chart = drawnChart();
-    const Surface expected = withOverlay(base, [] {
-        for (int y = 241; y <= 288; ++y) putpixel(344, y, 1);
-        putpixel(344, 289, 1);
-        setcolor(1);
-        outtextxy(344, 295, "-2.0000");
-        for (int x = 343; x >= 320; --x) putpixel(x, 289, 1);
-    }, 1);
+    const Surface expected = withOverlay(
+        base,
+        [] {
+            for (int y = 241; y <= 288; ++y) putpixel(344, y, 1);
+            putpixel(344, 289, 1);
+            setcolor(1);
+            outtextxy(344, 295, "-2.0000");
+            for (int x = 343; x >= 320; --x) putpixel(x, 289, 1);
+        },
+        1);
     EXPECT_EQ(firstDifference(chart, expected), "");
 }
 
@@ -160,11 +166,13 @@ struct TextCase {
 };
 
 TEST(ReadingText, PrintedValues) {
+    // clang-format off
     const TextCase cases[] = {
         {192, 24, "2.0000"}, {191, 24, "2.041"}, {228, 24, "0.500"}, {252, 24, "0.500"},
         {276, 24, "-1.500"}, {239, 479, "0.002"}, {240, 24, "0.0000"}, {216, 24, "1.0000"},
         {234, 24, "0.250"},  {239, 24, "0.041"},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         document = {};
         resetDocument();
@@ -185,7 +193,8 @@ TEST(ReadingText, StepsAndHostileScales) {
     document.yMinusStep = 65535;
     document.yMinusSpacing = 1;
     // d * step = -33247 * 65535 wraps as a 32-bit integer.
-    const auto wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::int64_t{-33247} * 65535));
+    const auto wrapped =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(std::int64_t{-33247} * 65535));
     EXPECT_EQ(readingText(479), formatNumber(wrapped) + ".0000");
 }
 

@@ -50,15 +50,19 @@ std::string openDrawSaveReopen(const std::string& name) {
     std::filesystem::remove("neu2.tov");
     const std::string toChart = openPrompt + name + enter + end + enter;
     const ScriptedRun first = runScripted(toChart + " " + " " + saveAs + "neu" + enter + " ");
-    if (const std::string failure = describe(first); !failure.empty()) return "first run: " + failure;
+    if (const std::string failure = describe(first); !failure.empty())
+        return "first run: " + failure;
     // The key after "Vytvorit" is read on the chart (or on a formula message), which must
     // not be the document page it was chosen on.
     const std::vector<Surface>& shots = first.snapshots;
     if (shots.size() <= toChart.size()) return "too few screens";
-    if (shots[toChart.size()].pixels == shots[toChart.size() - 1].pixels) return "no chart was drawn";
+    if (shots[toChart.size()].pixels == shots[toChart.size() - 1].pixels)
+        return "no chart was drawn";
     if (!std::filesystem::exists("neu.tov")) return "neu.tov was not saved";
-    const ScriptedRun second = runScripted(openPrompt + "neu" + enter + saveAs + "neu2" + enter + " ");
-    if (const std::string failure = describe(second); !failure.empty()) return "reopening: " + failure;
+    const ScriptedRun second =
+        runScripted(openPrompt + "neu" + enter + saveAs + "neu2" + enter + " ");
+    if (const std::string failure = describe(second); !failure.empty())
+        return "reopening: " + failure;
     if (fileBytes("neu2.tov") != fileBytes("neu.tov")) return "neu.tov reopened differently";
     return {};
 }

@@ -48,7 +48,7 @@ std::string bytesOf(const fs::path& file) {
 }
 
 class FuzzReplayTest : public ::testing::TestWithParam<ReplayCase> {
-protected:
+  protected:
     // The targets make their own folder the current directory; the next test must not
     // find itself there.
     void TearDown() override { fs::current_path(previous_); }
@@ -59,8 +59,8 @@ protected:
         for (const fs::path& file : files) {
             std::cerr << "replaying " << file.filename().string() << '\n';
             const std::string bytes = bytesOf(file);
-            const int result = GetParam().entry(
-                reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            const int result =
+                GetParam().entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             EXPECT_EQ(result, 0) << file.filename().string();
         }
         return files.size();
@@ -76,12 +76,14 @@ TEST_P(FuzzReplayTest, SeedCorpusPasses) {
 
 TEST_P(FuzzReplayTest, KeptFindingsStayFixed) { replay("regressions"); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, FuzzReplayTest,
-    ::testing::Values(ReplayCase{"DocumentLoader", "document", replayDocumentLoader},
-                      ReplayCase{"Chart", "chart", replayChart},
-                      ReplayCase{"TextInput", "text", replayTextInput},
-                      ReplayCase{"KeyScript", "keys", replayKeyScript}),
-    [](const ::testing::TestParamInfo<ReplayCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
+                         ::testing::Values(ReplayCase{"DocumentLoader", "document",
+                                                      replayDocumentLoader},
+                                           ReplayCase{"Chart", "chart", replayChart},
+                                           ReplayCase{"TextInput", "text", replayTextInput},
+                                           ReplayCase{"KeyScript", "keys", replayKeyScript}),
+                         [](const ::testing::TestParamInfo<ReplayCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/script_backend.h"
-#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -49,6 +49,7 @@ void PrintTo(const HelpFault& fault, std::ostream* out) { *out << fault.name; }
 
 const std::string longLine(100000, 'W');
 
+// clang-format off
 const HelpFault helpFaults[] = {
     {"Pipe", [] { mkfifo("tovra.hlp", 0644); }, false},
     {"EndlessDevice", [] { std::filesystem::create_symlink("/dev/zero", "tovra.hlp"); }, false},
@@ -62,6 +63,7 @@ const HelpFault helpFaults[] = {
      },
      true},
 };
+// clang-format on
 
 class HelpFaultTest : public ::testing::TestWithParam<HelpFault> {};
 

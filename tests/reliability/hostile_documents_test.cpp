@@ -119,6 +119,7 @@ void hugeFilledMarkers(Lines& lines) {
 
 void PrintTo(const HostileDocument& document, std::ostream* out) { *out << document.name; }
 
+// clang-format off
 const std::vector<HostileDocument> hostileDocuments = {
     {"CisloZero", everyCislo("0")},
     {"CisloMinusOne", everyCislo("-1")},
@@ -147,6 +148,7 @@ const std::vector<HostileDocument> hostileDocuments = {
     {"TextsLastBytes", textsFrom(201)},
     {"TextsMiddleBytes", textsFrom(101)},
 };
+// clang-format on
 
 class HostileDocumentTest : public ::testing::TestWithParam<HostileDocument> {};
 

@@ -36,7 +36,8 @@ TEST(NonFileOpenTest, OnlyOrdinaryFilesOpenForReading) {
         TextFile plain;
         assignFile(plain, "plain");
         resetFile(plain);
-        if (ioResult() != 0 || readLine(plain) != "1") failures += "the ordinary file did not read; ";
+        if (ioResult() != 0 || readLine(plain) != "1")
+            failures += "the ordinary file did not read; ";
         closeFile(plain);
         return failures;
     });

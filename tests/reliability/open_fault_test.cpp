@@ -11,13 +11,14 @@
 #include <functional>
 #include <string>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
+#include "core/run_observer.h"
 #include "files/document_commands.h"
-#include "menu/menu_state.h"
 #include "platform/script_backend.h"
 #include "reliability/document_roundtrip.h"
-#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
-#include "shell/document_state.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -25,19 +26,34 @@ namespace {
 
 using namespace scriptKey;
 
-std::function<void()> betweenPasses;
+// Makes its change each time the open command's check has passed, or only the first
+// time when `once` is set.
+struct BetweenPasses : RunObserver {
+    std::function<void()> change;
+    bool once = false;
+    void documentChecked() override {
+        if (!change) return;
+        const std::function<void()> now = change;
+        if (once) change = nullptr;
+        now();
+    }
+};
+BetweenPasses betweenPasses;
 
 class OpenFaultTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         writeBytes("abc.tov", fileBytes(exampleDocument("krivky.tov")));
-        afterDocumentCheck = [] { betweenPasses(); };
+        setRunObserver(&betweenPasses);
     }
-    void TearDown() override { afterDocumentCheck = nullptr; }
+    void TearDown() override {
+        setRunObserver(nullptr);
+        betweenPasses = {};
+    }
 
     // Opens abc.tov with the given change made between the check and the loading.
     ScriptedRun openWith(std::function<void()> change, const std::string& moreKeys = "") {
-        betweenPasses = std::move(change);
+        betweenPasses.change = std::move(change);
         return runScripted("x" + right + enter + "abc" + enter + moreKeys);
     }
 
@@ -69,9 +85,8 @@ TEST_F(OpenFaultTest, PipeInItsPlaceEndsWithoutWaiting) {
 }
 
 TEST_F(OpenFaultTest, OtherGoodLinesAreWhatIsLoaded) {
-    const ScriptedRun run = openWith([] {
-        writeBytes("abc.tov", fileBytes(exampleDocument("mereni.tov")));
-    });
+    const ScriptedRun run =
+        openWith([] { writeBytes("abc.tov", fileBytes(exampleDocument("mereni.tov"))); });
     ASSERT_TRUE(run.scriptEnded);
     EXPECT_EQ(menu.page, MenuPage::DocumentPage);
     EXPECT_EQ(document.chartTitle.str(), "Mereni teploty");
@@ -86,13 +101,10 @@ TEST_F(OpenFaultTest, BadOrMissingLinesLoadSafelyAndSaveAsAGoodFile) {
     for (const std::string& replacement : {documentBytes(bad), std::string{}}) {
         SCOPED_TRACE(replacement.empty() ? "emptied" : "bad lines");
         writeBytes("abc.tov", fileBytes(exampleDocument("krivky.tov")));
-        betweenPasses = [replacement] { writeBytes("abc.tov", replacement); };
-        afterDocumentCheck = [] {
-            betweenPasses();
-            afterDocumentCheck = nullptr;  // only the first open is disturbed
-        };
+        betweenPasses.change = [replacement] { writeBytes("abc.tov", replacement); };
+        betweenPasses.once = true;  // only the first open is disturbed
         EXPECT_EQ(openDrawSaveReopen("abc"), "");
-        afterDocumentCheck = [] { betweenPasses(); };
+        betweenPasses.once = false;
     }
 }
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <system_error>
 
+#include "core/menu_state.h"
 #include "e2e/files_e2e_support.h"
-#include "menu/menu_state.h"
 #include "platform/script_backend.h"
-#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -138,7 +138,8 @@ TEST(SaveFaultTest, CurrentFolderRemovedTakesNoFile) {
 
 // chattr needs a file system that keeps the flag and the right to set it.
 bool setImmutable(const std::string& path, bool on) {
-    const std::string command = std::string("chattr ") + (on ? "+i " : "-i ") + path + " 2>/dev/null";
+    const std::string command =
+        std::string("chattr ") + (on ? "+i " : "-i ") + path + " 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
@@ -154,7 +155,9 @@ TEST(SaveFaultTest, ImmutableFileOrFolderKeepsTheOldFileAndAnotherNameWorks) {
         std::string second;
         if (!folder) {
             runScripted(filesE2e::savePrompt + "neu\r" + " ");
-            second = fileBytes("neu.tov") == filesE2e::defaultFile() ? "" : "neu.tov is not the document";
+            second = fileBytes("neu.tov") == filesE2e::defaultFile()
+                         ? ""
+                         : "neu.tov is not the document";
         }
         setImmutable(target, false);
         EXPECT_EQ(failure, "");

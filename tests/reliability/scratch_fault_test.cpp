@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/script_backend.h"
-#include "support/isolated_run.h"
 #include "reliability/run_checks.h"
+#include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +33,8 @@ const std::string toTableEditor =
 std::string tableEditorFails() {
     const ScriptedRun run = runScripted(toTableEditor + "x");
     std::string failure = endedWithDiskError(run, 2);
-    if (failure.empty() && std::filesystem::exists("tovra.tmp")) failure = "tovra.tmp was left behind";
+    if (failure.empty() && std::filesystem::exists("tovra.tmp"))
+        failure = "tovra.tmp was left behind";
     return failure;
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 
 struct IsolatedOutcome {
-    bool permitted = true;   // false: the mount namespace or the mount was refused here
-    std::string failure;     // what the body found wrong, or how the child died
+    bool permitted = true;  // false: the mount namespace or the mount was refused here
+    std::string failure;    // what the body found wrong, or how the child died
 };
 
 // Mount options of the tmpfs, e.g. "size=64k"; nullopt runs the body without a mount.

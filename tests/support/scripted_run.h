@@ -11,12 +11,12 @@
 #include "platform/surface.h"
 
 struct ScriptedRun {
-    int exitCode = -1;         // the program's exit code; -1 when the script ran out first
-    bool scriptEnded = false;  // the keys were used up while the program still waited
+    int exitCode = -1;               // the program's exit code; -1 when the script ran out first
+    bool scriptEnded = false;        // the keys were used up while the program still waited
     std::vector<Surface> snapshots;  // one per key read, the last when the script ran out
     ConsoleModel console;
-    unsigned totalDelay = 0;   // milliseconds of Delay the program asked for
-    std::string screenTitle;   // the title the graphics screen was opened with
+    unsigned totalDelay = 0;  // milliseconds of Delay the program asked for
+    std::string screenTitle;  // the title the graphics screen was opened with
     bool screenOpenAtEnd = false;
 };
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class ScopedTempDir {
-public:
+  public:
     ScopedTempDir();
     ~ScopedTempDir();
     ScopedTempDir(const ScopedTempDir&) = delete;
@@ -18,7 +18,7 @@ public:
     void writeFile(const std::string& name, std::string_view bytes) const;
     std::string readFile(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };

@@ -4,7 +4,7 @@
 
 #include "demo/curve_demo.h"
 #include "platform/backend.h"
-#include "platform/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "platform/script_backend.h"
 
 int main(int argc, char** argv) {

@@ -12,6 +12,7 @@ struct BoxArt {
     std::array<const char*, 8> rows;  // "#" a pixel, "." none
 };
 
+// clang-format off
 inline constexpr std::array<BoxArt, 29> doubleBoxGlyphs = {{
     // vertical single, left double
     {0x2561, {"...##...", "...##...", "...##...", "#####...",
@@ -101,3 +102,4 @@ inline constexpr std::array<BoxArt, 29> doubleBoxGlyphs = {{
     {0x256A, {"...##...", "...##...", "...##...", "########",
             "...##...", "########", "...##...", "...##..."}},
 }};
+// clang-format on

@@ -156,6 +156,7 @@ struct DrawnGlyph {
 // letters, which the Debian VGA fonts file under the wrong glyphs. Rows top to bottom,
 // bit 7 the leftmost pixel.
 const std::map<std::uint32_t, DrawnGlyph>& handDrawnGlyphs() {
+    // clang-format off
     static const std::map<std::uint32_t, DrawnGlyph> glyphs = {
         {0x2302, {{0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0x00}, false}},  // house
         {0x20A7, {{0xF8, 0xCC, 0xCC, 0xFA, 0xC6, 0xCF, 0xC6, 0xC7}, false}},  // peseta
@@ -184,6 +185,7 @@ const std::map<std::uint32_t, DrawnGlyph>& handDrawnGlyphs() {
         {0x03C6, {{0x06, 0x0C, 0x7E, 0xDB, 0xDB, 0x7E, 0x60, 0xC0}, true}},   // phi
         {0x03B5, {{0x38, 0x60, 0xC0, 0xF8, 0xC0, 0x60, 0x38, 0x00}, true}},   // epsilon
     };
+    // clang-format on
     return glyphs;
 }
 

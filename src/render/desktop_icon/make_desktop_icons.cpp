@@ -15,11 +15,11 @@
 #include <numeric>
 #include <string>
 
+#include "core/menu_state.h"
 #include "menu/menu_engine.h"
-#include "menu/menu_state.h"
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/rgb_image_png.h"
+#include "platform/png/rgb_image_png.h"
 #include "platform/script_backend.h"
 #include "platform/surface.h"
 

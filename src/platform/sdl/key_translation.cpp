@@ -1,4 +1,4 @@
-#include "platform/key_translation.h"
+#include "platform/sdl/key_translation.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_scancode.h>
@@ -12,17 +12,17 @@ std::string twoPart(char scan) { return std::string{'\0', scan}; }
 // Keys without a character: the scan codes of the PC keyboard.
 std::string cursorBlock(int scancode) {
     switch (scancode) {
-    case SDL_SCANCODE_HOME: return twoPart('G');
-    case SDL_SCANCODE_UP: return twoPart('H');
-    case SDL_SCANCODE_PAGEUP: return twoPart('I');
-    case SDL_SCANCODE_LEFT: return twoPart('K');
-    case SDL_SCANCODE_RIGHT: return twoPart('M');
-    case SDL_SCANCODE_END: return twoPart('O');
-    case SDL_SCANCODE_DOWN: return twoPart('P');
-    case SDL_SCANCODE_PAGEDOWN: return twoPart('Q');
-    case SDL_SCANCODE_INSERT: return twoPart('R');
-    case SDL_SCANCODE_DELETE: return twoPart('S');
-    default: return {};
+        case SDL_SCANCODE_HOME: return twoPart('G');
+        case SDL_SCANCODE_UP: return twoPart('H');
+        case SDL_SCANCODE_PAGEUP: return twoPart('I');
+        case SDL_SCANCODE_LEFT: return twoPart('K');
+        case SDL_SCANCODE_RIGHT: return twoPart('M');
+        case SDL_SCANCODE_END: return twoPart('O');
+        case SDL_SCANCODE_DOWN: return twoPart('P');
+        case SDL_SCANCODE_PAGEDOWN: return twoPart('Q');
+        case SDL_SCANCODE_INSERT: return twoPart('R');
+        case SDL_SCANCODE_DELETE: return twoPart('S');
+        default: return {};
     }
 }
 
@@ -30,21 +30,22 @@ std::string cursorBlock(int scancode) {
 // uses them to change values.
 char keypadOperator(int scancode) {
     switch (scancode) {
-    case SDL_SCANCODE_KP_PLUS: return '+';
-    case SDL_SCANCODE_KP_MINUS: return '-';
-    case SDL_SCANCODE_KP_MULTIPLY: return '*';
-    case SDL_SCANCODE_KP_DIVIDE: return '/';
-    case SDL_SCANCODE_KP_5: return '5';
-    default: return 0;
+        case SDL_SCANCODE_KP_PLUS: return '+';
+        case SDL_SCANCODE_KP_MINUS: return '-';
+        case SDL_SCANCODE_KP_MULTIPLY: return '*';
+        case SDL_SCANCODE_KP_DIVIDE: return '/';
+        case SDL_SCANCODE_KP_5: return '5';
+        default: return 0;
     }
 }
 
 struct KeypadKey {
     int scancode;
-    char digit;       // with NumLock on
+    char digit;          // with NumLock on
     int cursorScancode;  // with NumLock off
 };
 
+// clang-format off
 constexpr KeypadKey keypadKeys[] = {
     {SDL_SCANCODE_KP_7, '7', SDL_SCANCODE_HOME},     {SDL_SCANCODE_KP_8, '8', SDL_SCANCODE_UP},
     {SDL_SCANCODE_KP_9, '9', SDL_SCANCODE_PAGEUP},   {SDL_SCANCODE_KP_4, '4', SDL_SCANCODE_LEFT},
@@ -52,6 +53,7 @@ constexpr KeypadKey keypadKeys[] = {
     {SDL_SCANCODE_KP_2, '2', SDL_SCANCODE_DOWN},     {SDL_SCANCODE_KP_3, '3', SDL_SCANCODE_PAGEDOWN},
     {SDL_SCANCODE_KP_0, '0', SDL_SCANCODE_INSERT},   {SDL_SCANCODE_KP_PERIOD, '.', SDL_SCANCODE_DELETE},
 };
+// clang-format on
 
 const KeypadKey* keypadKey(int scancode) {
     for (const KeypadKey& key : keypadKeys) {
@@ -67,13 +69,31 @@ char32_t nextCharacter(std::string_view text, std::size_t& i, bool& valid) {
     const unsigned char first = byte(i);
     std::size_t length = 1;
     char32_t c = first;
-    if (first >= 0xF0 && first < 0xF8) { length = 4; c = first & 0x07u; }
-    else if (first >= 0xE0) { length = 3; c = first & 0x0Fu; }
-    else if (first >= 0xC2 && first < 0xE0) { length = 2; c = first & 0x1Fu; }
-    else if (first >= 0x80) { ++i; valid = false; return 0; }
-    if (i + length > text.size()) { ++i; valid = false; return 0; }
+    if (first >= 0xF0 && first < 0xF8) {
+        length = 4;
+        c = first & 0x07u;
+    } else if (first >= 0xE0) {
+        length = 3;
+        c = first & 0x0Fu;
+    } else if (first >= 0xC2 && first < 0xE0) {
+        length = 2;
+        c = first & 0x1Fu;
+    } else if (first >= 0x80) {
+        ++i;
+        valid = false;
+        return 0;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        valid = false;
+        return 0;
+    }
     for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0u) != 0x80u) { ++i; valid = false; return 0; }
+        if ((byte(i + k) & 0xC0u) != 0x80u) {
+            ++i;
+            valid = false;
+            return 0;
+        }
         c = (c << 6) | (byte(i + k) & 0x3Fu);
     }
     i += length;
@@ -84,18 +104,19 @@ char32_t nextCharacter(std::string_view text, std::size_t& i, bool& valid) {
 }  // namespace
 
 bool isFullScreenToggle(const KeyDown& key) {
-    return key.alt && (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER);
+    return key.alt &&
+           (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER);
 }
 
 std::string codesForKeyDown(const KeyDown& key) {
     if (isFullScreenToggle(key)) return {};
     switch (key.scancode) {
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return "\r";
-    case SDL_SCANCODE_ESCAPE: return "\x1b";
-    case SDL_SCANCODE_BACKSPACE: return "\b";
-    case SDL_SCANCODE_TAB: return "\t";
-    default: break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return "\r";
+        case SDL_SCANCODE_ESCAPE: return "\x1b";
+        case SDL_SCANCODE_BACKSPACE: return "\b";
+        case SDL_SCANCODE_TAB: return "\t";
+        default: break;
     }
     if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F10)
         return twoPart(static_cast<char>(';' + (key.scancode - SDL_SCANCODE_F1)));
@@ -119,8 +140,8 @@ std::string codesForTextInput(std::string_view utf8) {
 
 std::string KeyTranslator::keyDown(const KeyDown& key) {
     std::string codes = codesForKeyDown(key);
-    const bool keypadCharacter =
-        codes.size() == 1 && (keypadOperator(key.scancode) != 0 || keypadKey(key.scancode) != nullptr);
+    const bool keypadCharacter = codes.size() == 1 && (keypadOperator(key.scancode) != 0 ||
+                                                       keypadKey(key.scancode) != nullptr);
     keypadCharacterGiven_ = keypadCharacter;
     return codes;
 }

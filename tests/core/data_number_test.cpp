@@ -1,4 +1,4 @@
-#include "files/data_number.h"
+#include "core/data_number.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ struct FormatCase {
 
 TEST(FormatDataNumber, WorkedExamples) {
     const float minSubnormal = std::numeric_limits<float>::denorm_min();
+    // clang-format off
     const FormatCase cases[] = {
         {0.0f, " 0.00000000000000E+0000"},
         {-0.0f, " 0.00000000000000E+0000"},  // -0 is not below zero
@@ -38,6 +39,7 @@ TEST(FormatDataNumber, WorkedExamples) {
         // 16777215 has only 8 digits: padded with zeros.
         {16777215.0f, " 1.67772150000000E+0007"},
     };
+    // clang-format on
     for (const FormatCase& c : cases) EXPECT_EQ(formatDataNumber(c.value), c.text) << c.value;
 }
 
@@ -86,7 +88,8 @@ std::string referenceForm(float value) {
     std::string kept = digits.substr(0, 15);
     if (digits[15] >= '5') {
         int i = 14;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
             kept = "1" + kept.substr(0, 14);
             ++exponent;
@@ -125,6 +128,7 @@ struct ParseCase {
 
 TEST(ParseDataNumber, LinesToNearestFloat) {
     const float maxFloat = std::numeric_limits<float>::max();
+    // clang-format off
     const ParseCase cases[] = {
         {" 1.5E+0001", 15.0f},
         {"-3.0E-1", -0.3f},
@@ -153,6 +157,7 @@ TEST(ParseDataNumber, LinesToNearestFloat) {
         {"0.0E+0000", 0.0f},
         {"000000000000000000000000000000000000000000000000000000000000000E+999999", 0.0f},
     };
+    // clang-format on
     for (const ParseCase& c : cases) {
         const float value = parseDataNumber(c.line);
         EXPECT_EQ(value, c.value) << '"' << c.line << '"';

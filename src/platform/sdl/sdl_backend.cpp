@@ -1,5 +1,5 @@
 // The window for people. Only this file and key_translation.cpp know SDL.
-#include "platform/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/halt.h"
-#include "platform/key_translation.h"
+#include "platform/sdl/key_translation.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool startVideo() {
 }
 
 class SdlBackend : public Backend {
-public:
+  public:
     ~SdlBackend() override {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -87,7 +87,7 @@ public:
         }
     }
 
-private:
+  private:
     bool createWindow(const std::string& title) {
         if (!videoStarted_) {
             if (!startVideo()) return false;
@@ -100,10 +100,11 @@ private:
         if (window_ == nullptr) return false;
         SDL_SetWindowMinimumSize(window_, screenWidth, screenHeight);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_ != nullptr)
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         screenWidth, screenHeight);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
         if (texture_ == nullptr) {
             if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
             SDL_DestroyWindow(window_);
@@ -164,33 +165,29 @@ private:
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT:
-            haltProgram(0);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
-            if (lastPixels_ != nullptr) repaint();
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            // The texture's contents may be lost: fill it again.
-            if (lastPixels_ != nullptr) show(lastPixels_, lastBackground_);
-            break;
-        case SDL_KEYDOWN: {
-            const SDL_Keysym& sym = event.key.keysym;
-            const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym), keyTypesText(),
-                              (sym.mod & KMOD_ALT) != 0};
-            if (isFullScreenToggle(key)) {
-                toggleFullScreen();
+            case SDL_QUIT: haltProgram(0);
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
+                if (lastPixels_ != nullptr) repaint();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The texture's contents may be lost: fill it again.
+                if (lastPixels_ != nullptr) show(lastPixels_, lastBackground_);
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keysym& sym = event.key.keysym;
+                const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym),
+                                  keyTypesText(), (sym.mod & KMOD_ALT) != 0};
+                if (isFullScreenToggle(key)) {
+                    toggleFullScreen();
+                    break;
+                }
+                queue(translator_.keyDown(key));
                 break;
             }
-            queue(translator_.keyDown(key));
-            break;
-        }
-        case SDL_TEXTINPUT:
-            queue(translator_.textInput(event.text.text));
-            break;
-        default:
-            break;
+            case SDL_TEXTINPUT: queue(translator_.textInput(event.text.text)); break;
+            default: break;
         }
     }
 
@@ -206,7 +203,8 @@ private:
 
     void toggleFullScreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+        SDL_SetWindowFullscreen(window_,
+                                full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
         if (lastPixels_ != nullptr) repaint();
     }
 

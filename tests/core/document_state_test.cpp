@@ -1,4 +1,4 @@
-#include "shell/document_state.h"
+#include "core/document_state.h"
 
 #include <gtest/gtest.h>
 

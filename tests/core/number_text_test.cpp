@@ -1,4 +1,4 @@
-#include "menu/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 namespace {
 
 TEST(NumberText, ThreeDigitsKeepTheLastThreeWithLeadingZeros) {
+    // clang-format off
     const struct {
         std::int32_t value;
         const char* text;
@@ -16,6 +17,7 @@ TEST(NumberText, ThreeDigitsKeepTheLastThreeWithLeadingZeros) {
         {1000, "000"}, {1024, "024"}, {55000, "000"}, {100001, "001"},
         {std::numeric_limits<std::int32_t>::max(), "647"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(formatThreeDigits(c.value), c.text) << c.value;
 }
 
@@ -35,6 +37,7 @@ TEST(NumberText, StrippedThreeDigitsOfRoundThousandsShowNothing) {
 }
 
 TEST(NumberText, FormatNumberIsTheShortestSignedDecimal) {
+    // clang-format off
     const struct {
         std::int32_t value;
         const char* text;
@@ -45,6 +48,7 @@ TEST(NumberText, FormatNumberIsTheShortestSignedDecimal) {
         // Beyond nine characters only the first nine are kept.
         {1234567890, "123456789"}, {std::numeric_limits<std::int32_t>::min(), "-21474836"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
 }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "entry_screen.h"
-#include "menu/menu_state.h"
-#include "shell/document_state.h"
+#include "core/document_state.h"
+#include "core/menu_state.h"
+#include "support/entry_screen.h"
 #include "support/key_script.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menu/number_text.h"
+#include "core/number_text.h"
 
 std::string formatThreeDigits(std::int32_t n) {
     // Only the last three digits are kept; a negative value (never passed) keeps its

@@ -1,6 +1,11 @@
-#include "shell/document_state.h"
+#include "core/document_state.h"
+
+#include "platform/run_state.h"
 
 DocumentState document;
+namespace {
+const RunStateEntry documentEntry([] { document = {}; });
+}  // namespace
 
 void resetColourDefaults() {
     document.axisColour = 15;

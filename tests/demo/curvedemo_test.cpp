@@ -14,7 +14,7 @@ constexpr int white = 15, blue = 1, green = 2;
 
 // Runs the demo on a script and keeps what it showed.
 class CurveDemoTest : public ::testing::Test {
-protected:
+  protected:
     int run(const std::string& keys, bool screen = true) {
         backend = std::make_unique<ScriptBackend>(keys, screen);
         setActiveBackend(backend.get());
@@ -35,6 +35,7 @@ TEST_F(CurveDemoTest, DrawsTheThreeCurvesThroughTheirKnownPoints) {
     struct Point {
         int x, y, colour;
     };
+    // clang-format off
     const Point points[] = {
         // cos: 240 - 50 cos(x / 10)
         {0, 190, white}, {31, 290, white}, {32, 290, white}, {63, 190, white},
@@ -43,6 +44,7 @@ TEST_F(CurveDemoTest, DrawsTheThreeCurvesThroughTheirKnownPoints) {
         // arctan: 100 - 50 atan(x / 10)
         {0, 100, green}, {10, 61, green}, {639, 22, green},
     };
+    // clang-format on
     for (const Point& p : points) EXPECT_EQ(s.at(p.x, p.y), p.colour) << p.x << "," << p.y;
     // Rounding to the nearest: cos(3.0) = -0.98999 gives 289.4995, row 289, not 290.
     EXPECT_EQ(s.at(30, 289), white);
@@ -78,12 +80,14 @@ TEST_F(CurveDemoTest, SineLineIsConnectedAndEndsAtTheLastColumn) {
     // Each column's sine point is blue, and the line joins it to the previous one.
     long double previous = 240.0L;
     for (int x = 0; x < screenWidth; ++x) {
-        const long double row = std::nearbyint(240.0L - 50.0L * std::sin(static_cast<long double>(x) / 10.0L));
+        const long double row =
+            std::nearbyint(240.0L - 50.0L * std::sin(static_cast<long double>(x) / 10.0L));
         EXPECT_EQ(s.at(x, static_cast<int>(row)), blue) << x;
         const int low = static_cast<int>(std::min(row, previous));
         const int high = static_cast<int>(std::max(row, previous));
         int bluesBetween = 0;
-        for (int y = low; y <= high; ++y) bluesBetween += (s.at(x, y) == blue || (x > 0 && s.at(x - 1, y) == blue));
+        for (int y = low; y <= high; ++y)
+            bluesBetween += (s.at(x, y) == blue || (x > 0 && s.at(x - 1, y) == blue));
         EXPECT_EQ(bluesBetween, high - low + 1) << x;
         previous = row;
     }

@@ -1,4 +1,4 @@
-#include "platform/rgb_image_png.h"
+#include "platform/png/rgb_image_png.h"
 
 #include <png.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "files/data_number.h"
+#include "core/data_number.h"
 
 #include <algorithm>
 #include <bit>
@@ -46,7 +46,8 @@ std::string zeroForm() { return " 0.00000000000000E+0000"; }
 std::string formatDataNumber(float value) {
     if (value != value) return zeroForm();
     if (value == std::numeric_limits<float>::infinity()) value = std::numeric_limits<float>::max();
-    if (value == -std::numeric_limits<float>::infinity()) value = std::numeric_limits<float>::lowest();
+    if (value == -std::numeric_limits<float>::infinity())
+        value = std::numeric_limits<float>::lowest();
     if (value == 0.0f) return zeroForm();  // negative zero too: it is not below zero
 
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -73,11 +74,13 @@ std::string formatDataNumber(float value) {
 
     // Round half up at the 15th significant digit: the 16th digit alone decides, since
     // 5 followed by anything (zeros included) is at least half.
-    Digits kept(digits.begin(), digits.begin() + std::min<std::ptrdiff_t>(significantDigits, std::ssize(digits)));
+    Digits kept(digits.begin(),
+                digits.begin() + std::min<std::ptrdiff_t>(significantDigits, std::ssize(digits)));
     kept.resize(significantDigits, 0);
     if (digits.size() > significantDigits && digits[significantDigits] >= 5) {
         int i = significantDigits - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == 9) kept[static_cast<std::size_t>(i--)] = 0;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == 9)
+            kept[static_cast<std::size_t>(i--)] = 0;
         if (i >= 0) {
             ++kept[static_cast<std::size_t>(i)];
         } else {
@@ -90,7 +93,8 @@ std::string formatDataNumber(float value) {
     text += negative ? '-' : ' ';
     text += static_cast<char>('0' + kept[0]);
     text += '.';
-    for (int i = 1; i < significantDigits; ++i) text += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < significantDigits; ++i)
+        text += static_cast<char>('0' + kept[static_cast<std::size_t>(i)]);
     text += 'E';
     text += exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
@@ -119,7 +123,8 @@ NumberShape shapeOf(std::string_view token) {
     constexpr long long limit = 1'000'000'000LL;
     NumberShape shape;
     std::size_t i = 0;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) shape.negative = token[i++] == '-';
+    if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+        shape.negative = token[i++] == '-';
     bool digitSeen = false;
     long long leadingIntegerDigits = 0;  // integer digits from the first non-zero one on
     long long leadFractionPosition = 0;  // 1 for the first digit after the point
@@ -144,7 +149,8 @@ NumberShape shapeOf(std::string_view token) {
     if (i < token.size() && (token[i] == 'E' || token[i] == 'e')) {
         ++i;
         bool exponentNegative = false;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-')) exponentNegative = token[i++] == '-';
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            exponentNegative = token[i++] == '-';
         bool exponentDigitSeen = false;
         for (; i < token.size() && isDigit(token[i]); ++i) {
             exponentDigitSeen = true;
@@ -155,7 +161,8 @@ NumberShape shapeOf(std::string_view token) {
     }
     if (i != token.size()) return shape;
     shape.valid = true;
-    shape.magnitude = (leadingIntegerDigits > 0 ? leadingIntegerDigits - 1 : -leadFractionPosition) + exponent;
+    shape.magnitude =
+        (leadingIntegerDigits > 0 ? leadingIntegerDigits - 1 : -leadFractionPosition) + exponent;
     return shape;
 }
 
@@ -172,9 +179,11 @@ float parseDataNumber(std::string_view line) {
     if (!shape.valid || shape.allZero) return 0.0f;
 
     // from_chars takes no "+" before the number.
-    const std::string_view digitsPart = token.front() == '+' || token.front() == '-' ? token.substr(1) : token;
+    const std::string_view digitsPart =
+        token.front() == '+' || token.front() == '-' ? token.substr(1) : token;
     float value = 0.0f;
-    const auto result = std::from_chars(digitsPart.data(), digitsPart.data() + digitsPart.size(), value);
+    const auto result =
+        std::from_chars(digitsPart.data(), digitsPart.data() + digitsPart.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Only values far above 1 (beyond 3.4E+38) or far below it (under 1E-45) get here.
         value = shape.magnitude > 0 ? std::numeric_limits<float>::max() : 0.0f;

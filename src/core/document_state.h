@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "shell/short_text.h"
-#include "shell/slots.h"
+#include "core/short_text.h"
+#include "core/slots.h"
 
 using Colour = std::uint8_t;
 using Boolean = std::uint8_t;  // FALSE 0, TRUE 1; a file may bring other values

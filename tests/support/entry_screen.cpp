@@ -1,38 +1,32 @@
-#include "entry_screen.h"
+#include "support/entry_screen.h"
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
+#include "core/program_files.h"
 #include "entry/text_field_editor.h"
-#include "menu/menu_state.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/document_state.h"
-#include "shell/program_files.h"
+#include "platform/run_state.h"
 
 ScriptedScreen::ScriptedScreen(std::string keys) : backend_(keys), keyCount_(keys.size()) {
     setActiveBackend(&backend_);
     setConsoleEcho(false);
-    resetConsole();
+    resetRunState();
     int driver = VGA;
     int mode = VGAHI;
     initgraph(driver, mode, " ");
     beginPageScreen();
-    document = {};
     resetDocument();
-    menu = {};
     freeTextInput = true;
-    if (documentFile.stream != nullptr) std::fclose(documentFile.stream);
-    documentFile = {};
 }
 
 ScriptedScreen::~ScriptedScreen() {
-    if (documentFile.stream != nullptr) std::fclose(documentFile.stream);
     documentFile = {};
     setActiveBackend(nullptr);
 }
 
-bool ScriptedScreen::allKeysUsed() const {
-    return backend_.keysUsed() == keyCount_;
-}
+bool ScriptedScreen::allKeysUsed() const { return backend_.keysUsed() == keyCount_; }
 
 bool showsText(const Surface& shot, int x, int y, std::string_view text, int colour) {
     const int halfWidth = 4 * static_cast<int>(text.size()) + 2;

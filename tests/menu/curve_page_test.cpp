@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document_state.h"
+#include "core/menu_state.h"
 #include "entry/text_field_editor.h"
-#include "entry_screen.h"
-#include "menu/menu_state.h"
 #include "platform/keyboard.h"
-#include "shell/document_state.h"
+#include "support/entry_screen.h"
 #include "support/key_script.h"
 
 namespace {
@@ -23,9 +23,7 @@ void runCurvePageOn(ScriptedScreen& screen) {
     EXPECT_TRUE(screen.allKeysUsed());
 }
 
-CurveSettings& curve(int i) {
-    return document.curves[static_cast<std::size_t>(i)];
-}
+CurveSettings& curve(int i) { return document.curves[static_cast<std::size_t>(i)]; }
 
 TEST(CurvePageTest, AktualniCyclesThroughTheCurvesInUse) {
     for (int presses = 1; presses <= 4; ++presses) {

@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "platform/png/png_writer.h"
 
 #include <png.h>
 #include <sys/stat.h>
@@ -22,8 +22,8 @@ bool writeRows(WriteState& state, const std::vector<std::vector<png_byte>>& rows
                const std::array<png_color, 16>& palette) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     png_init_io(state.png, state.file);
-    png_set_IHDR(state.png, state.info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(state.png, state.info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(state.png, state.info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(state.png, state.info);
     for (const auto& row : rows) png_write_row(state.png, row.data());
@@ -45,7 +45,8 @@ bool writeSurfacePng(const Surface& surface, const std::string& path) {
         for (int x = 0; x < screenWidth; x += 2) {
             const auto high = static_cast<unsigned>(surface.at(x, y) & 15u);
             const auto low = static_cast<unsigned>(surface.at(x + 1, y) & 15u);
-            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x / 2)] = static_cast<png_byte>(high << 4 | low);
+            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x / 2)] =
+                static_cast<png_byte>(high << 4 | low);
         }
     }
 

@@ -1,9 +1,13 @@
-#include "menu/menu_state.h"
+#include "core/menu_state.h"
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/run_state.h"
 
 MenuState menu;
+namespace {
+const RunStateEntry menuEntry([] { menu = {}; });
+}  // namespace
 
 bool enteredOnSlot(int slot) { return menu.selected == slot && UpCase(menu.lastKey) == keyEnter; }
 

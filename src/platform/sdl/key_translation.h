@@ -31,10 +31,10 @@ bool isFullScreenToggle(const KeyDown& key);
 // right after is dropped so that the character does not come twice (or, in layouts
 // where the keypad's "." types ",", as another character).
 class KeyTranslator {
-public:
+  public:
     std::string keyDown(const KeyDown& key);
     std::string textInput(std::string_view utf8);
 
-private:
+  private:
     bool keypadCharacterGiven_ = false;
 };

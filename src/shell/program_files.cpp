@@ -1,3 +1,0 @@
-#include "shell/program_files.h"
-
-TextFile documentFile;
