@@ -38,7 +38,10 @@ bool paintCreateIcon() {
     setActiveBackend(&backend);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
-    if (graphresult() != grOk) return false;
+    if (graphresult() != grOk) {
+        setActiveBackend(nullptr);
+        return false;
+    }
     beginPageScreen();
     menu.page = MenuPage::DocumentPage;
     menu.selected = createSlot;
