@@ -120,6 +120,28 @@ expect_help_window "$WORK_DIR/empty" "$root/bin/tovra" "$installed_lines"
 # Run from the build tree, the help file comes from examples/ beside the executable.
 expect_help_window "$WORK_DIR/empty" "$BUILD_DIR/tovra" "$(record_lines "$SOURCE_DIR/examples/tovra.hlp")"
 
+# The 64-pixel icon is the highlighted "Vytvorit" icon as tovra shows it on the document
+# page (slot 5, its 65-pixel square at (512, 32)), less the face's empty last column and
+# row (62).
+start_app "$WORK_DIR/empty" "$root/bin/tovra"
+window=$(wait_for_window tovra)
+send_keys "$window" x
+send_keys "$window" Return Right Right Right Right Right
+sleep 0.5
+icon_from_window="$WORK_DIR/icon-from-window.png"
+for i in $(seq 1 50); do
+    screenshot "$window" "$shot"
+    /usr/bin/convert "$shot" -crop 65x65+512+32 +repage \
+        \( -clone 0 -crop 62x65+0+0 \) \( -clone 0 -crop 2x65+63+0 \) -delete 0 +repage +append \
+        \( -clone 0 -crop 64x62+0+0 \) \( -clone 0 -crop 64x2+0+63 \) -delete 0 +repage -append \
+        "$icon_from_window"
+    same_pixels "$icon_from_window" "$icons/64x64/apps/tovra.png" && break
+    [ "$i" -lt 50 ] || fail "the 64x64 icon is not the highlighted Vytvorit icon of the document page"
+    sleep 0.2
+done
+close_window "$window"
+expect_exit 0
+
 # A help file in the current folder is read before the installed one.
 mkdir "$WORK_DIR/own-help"
 printf 'tovra.hlp of the user\r\n[0,0]\r\nJen jeden radek\r\n\r\n' >"$WORK_DIR/own-help/tovra.hlp"
