@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/run_observer.h"
+#include "core/setting_limits.h"
 #include "platform/run_state.h"
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
@@ -17,16 +18,13 @@ namespace {
 
 const RunStateEntry sweepEntry([] { sweep = {}; });
 
-constexpr std::int32_t maxPrecision = 55000;
-constexpr std::int32_t maxIntervalX = 100000;
-
 CurveLoop installedLoop = nullptr;
 const RunStateEntry curveLoopEntry([] { installedLoop = nullptr; });
 
 CurveSettings& currentCurve() { return document.curves[static_cast<std::size_t>(sweep.curve)]; }
 
 std::int32_t heldInterval(std::int32_t bound) {
-    return std::clamp(bound, -maxIntervalX, maxIntervalX);
+    return std::clamp(bound, -intervalLimit, intervalLimit);
 }
 
 bool insideScreen(ScreenPoint p) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/run_observer.h"
+#include "core/setting_limits.h"
 #include "plot/float48.h"
 #include "plot/sweep_context.h"
 
 namespace {
 
 // The formula curves' X interval as the reference sweep holds it.
-constexpr std::int32_t maxIntervalX = 100000;
 long double heldInterval(std::int32_t bound) {
-    return std::clamp(bound, -maxIntervalX, maxIntervalX);
+    return std::clamp(bound, -intervalLimit, intervalLimit);
 }
 
 // One run: the columns move one way only, so the samples in columns near the screen

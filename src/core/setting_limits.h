@@ -1,0 +1,11 @@
+#pragma once
+// The ranges the curve page's adjusters keep two settings in. The chart holds the values
+// a document file brought to the same ranges, so that a file cannot ask for more work
+// than the editors allow.
+
+#include <cstdint>
+
+// Samples per unit of X: 1 to maxPrecision.
+inline constexpr std::int32_t maxPrecision = 55000;
+// Each end of a curve's X and Y interval: -intervalLimit to intervalLimit.
+inline constexpr std::int32_t intervalLimit = 100000;
