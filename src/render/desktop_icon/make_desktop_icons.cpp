@@ -25,30 +25,35 @@
 
 namespace {
 
-constexpr int iconLeft = 320;
-constexpr int iconTop = 128;
+// Slot 5 of the document page's six icons: the first row's last cell.
+constexpr int createSlot = 5;
+constexpr int documentIconCount = 6;
+constexpr int iconLeft = 32 + 96 * createSlot;
+constexpr int iconTop = 32;
 constexpr int paintedSize = 65;
 constexpr int droppedLine = 62;  // the face's last column and row, left empty
 constexpr int baseSize = 64;
-constexpr int createSlot = 5;
 static_assert(paintedSize == baseSize + 1);
 
-bool paintCreateIcon() {
+// The document page's icons painted as its page loop paints them, "Vytvorit"
+// highlighted; the loop's key wait finds the script used up and ends the run there.
+bool paintDocumentPage() {
     ScriptBackend backend("");
     setActiveBackend(&backend);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
-    if (graphresult() != grOk) {
-        setActiveBackend(nullptr);
-        return false;
+    bool painted = false;
+    if (graphresult() == grOk) {
+        enterPage();
+        menu.selected = createSlot;
+        try {
+            runPageMenu(MenuPage::DocumentPage, documentIconCount);
+        } catch (const ScriptEnded&) {
+            painted = true;
+        }
     }
-    beginPageScreen();
-    menu.page = MenuPage::DocumentPage;
-    menu.selected = createSlot;
-    menu.paintIndex = createSlot;
-    paintIcon(iconLeft, iconTop);
     setActiveBackend(nullptr);
-    return true;
+    return painted;
 }
 
 // The 64-pixel icon in colours as shown; false when the picture did reach the line
@@ -104,8 +109,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: tovra_make_desktop_icons OUTPUT_FOLDER SIZE...\n", stderr);
         return 1;
     }
-    if (!paintCreateIcon()) {
-        std::fputs("tovra_make_desktop_icons: cannot start the headless screen\n", stderr);
+    if (!paintDocumentPage()) {
+        std::fputs("tovra_make_desktop_icons: the document page could not be painted\n", stderr);
         return 1;
     }
     RgbImage base;
