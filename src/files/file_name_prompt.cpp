@@ -20,7 +20,7 @@ bool isFileNameKey(unsigned char key) {
 }
 
 std::string promptFileName() {
-    settextjustify(0, 1);
+    settextjustify(LEFT_TEXT, CENTER_TEXT);
     std::string name;
     cleardevice();
     setcolor(10);

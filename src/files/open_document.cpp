@@ -23,7 +23,7 @@ void openDocument() {
         showFileMessage(12, fileMessage(fileName, " neexistuje!"));
         ReadKey();
     }
-    settextjustify(1, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
     if (!opened) {
         cleardevice();
         return;

@@ -80,6 +80,6 @@ void saveDocument() {
             break;
         }
     }
-    settextjustify(1, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
     cleardevice();
 }
