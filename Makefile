@@ -19,8 +19,15 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd examples && ../$(BUILD)/tovra
+# Builds tovra alone, without the tests, and says one line before the window appears;
+# the build's own output is shown only when it fails.
+run: deps
+	@echo "Building tovra (log: $(BUILD)/run-build.log) ..."
+	@mkdir -p $(BUILD)
+	@{ [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS); } >$(BUILD)/run-build.log 2>&1 && \
+	  cmake --build $(BUILD) -j $(JOBS) --target tovra >>$(BUILD)/run-build.log 2>&1 || \
+	  { cat $(BUILD)/run-build.log; exit 1; }
+	@cd examples && $(abspath $(BUILD))/tovra
 
 test: build
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DTOVRA_SANITIZE=ON
