@@ -8,8 +8,10 @@ WEB_PORT   ?= 8640
 WEB_ENV    := NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX     ?= /usr/local
+DEB_BUILD  ?= build-deb
 
-.PHONY: all deps build run test test-unit test-san test-web web serve bench fuzz clean
+.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz clean
 
 all: build
 
@@ -59,6 +61,18 @@ test-web: build web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 	tests/web/run $(abspath $(BUILD)) $(abspath $(WEB_BUILD))
 
+# The installed files name their folders (the man pages), so the prefix is configured
+# into the build, not only given to the install step. DESTDIR stages the install.
+install: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# A Debian package from its own build under /usr, checked with lintian.
+deb:
+	@scripts/install-deps deb
+	JOBS=$(JOBS) scripts/make-deb $(DEB_BUILD) .
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOVRA_BENCH=ON -DTOVRA_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
@@ -68,4 +82,4 @@ fuzz: deps
 	scripts/run-fuzz
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) $(DEB_BUILD) build-bench build-fuzz
