@@ -8,12 +8,6 @@
 
 namespace {
 
-// The formula curves' X interval as the reference sweep holds it.
-constexpr std::int32_t maxIntervalX = 100000;
-long double heldInterval(std::int32_t bound) {
-    return std::clamp(bound, -maxIntervalX, maxIntervalX);
-}
-
 // One run: the columns move one way only, so the samples in columns near the screen
 // are one stretch between two far ones.
 void sweepRun(const SweepContext& context) {
@@ -37,16 +31,21 @@ void sweepRun(const SweepContext& context) {
         nearFirst = firstTrue(0, last, 0, pastRight);
         nearEnd = firstTrue(nearFirst, last, nearFirst, pastLeft);
     }
-    sweepFarStretch(context, 0, nearFirst - 1);
-    sweepNearStretch(context, nearFirst, nearEnd - 1);
+    // Samples below drawnFrom are stepped over like far ones.
+    const SampleIndex drawnFirst = std::clamp(
+        firstTrue(nearFirst, nearEnd - 1, indexGuess(run, sweep.drawnFrom, nearFirst, nearEnd - 1),
+                  [&](SampleIndex j) { return run.at(j) >= sweep.drawnFrom; }),
+        nearFirst, nearEnd);
+    sweepFarStretch(context, 0, drawnFirst - 1);
+    sweepNearStretch(context, drawnFirst, nearEnd - 1);
     sweepFarStretch(context, nearEnd, last);
     sweep.sweepX = run.at(last);
     sweep.sweepY = context.y(last);
 }
 
-void drawFormulaCurveFast(const CurveSettings& curve) {
-    const long double xPlus = heldInterval(curve.intervalXPlus);
-    sweep.sweepX = heldInterval(curve.intervalXMinus);
+void sweepFormulaSliceFast(const CurveSettings& curve, long double from, long double xPlus) {
+    sweep.drawnFrom = drawnFromFor(sweep.curve, from, xPlus);
+    sweep.sweepX = from;
     // The first sample begins the line, so it is always taken on its own.
     bool first = true;
     for (;;) {
@@ -62,6 +61,7 @@ void drawFormulaCurveFast(const CurveSettings& curve) {
         sweep.sweepX = next;
         if (sweep.sweepX >= xPlus) break;
     }
+    sweep.steppedOver = false;
     plotMarkedPoint();
 }
 
@@ -69,20 +69,7 @@ void drawFormulaCurveFast(const CurveSettings& curve) {
 
 void sweepOneSample(const CurveSettings& curve) {
     sweep.sweepY = fastFormulaValue(sweep.sweepX);
-    if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
-        if (sweep.outsideInterval) {
-            plotMarkedPoint();
-            sweep.outsideInterval = false;
-        }
-        plotPoint(sweep.sweepX, sweep.sweepY, curve.lineColour, false);
-        if (nearWholeNumber(sweep.sweepX, sweep.step)) plotMarkedPoint();
-    } else {
-        plotPoint(sweep.sweepX, sweep.sweepY, 4, false);
-        if (!sweep.outsideInterval) {
-            plotMarkedPoint();
-            sweep.outsideInterval = true;
-        }
-    }
+    plotSample(curve);
 }
 
 void sweepSampleOfRun(const SweepContext& context, SampleIndex j) {
@@ -96,11 +83,12 @@ void drawCurveFast(int c) {
         drawCurve(c);
         return;
     }
-    sweep.curve = c;
-    sweep.step = sweepStep();
-    sweep.outsideInterval = false;
-    sweep.pointIndex = 1;
-    drawFormulaCurveFast(curve);
+    drawCurveSliceFast(c, curve.intervalXMinus, curve.intervalXPlus);
+}
+
+void drawCurveSliceFast(int c, long double from, long double to) {
+    beginCurve(c);
+    sweepFormulaSliceFast(document.curves[static_cast<std::size_t>(c)], from, to);
 }
 
 void drawCurvesFast() {

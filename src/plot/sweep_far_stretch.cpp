@@ -14,6 +14,13 @@ namespace {
 SampleIndex lastSideChange(const SweepContext& context, SampleIndex first, SampleIndex last,
                            bool outsideBefore, bool outsideAtEnd) {
     const SampleRun& run = context.run;
+    const long double bottom = context.curve.intervalYMinus;
+    const long double top = context.curve.intervalYPlus;
+    // The value never leaves -5..5: an interval that holds all of it, or none, sees no
+    // change of side within the stretch, however long it is.
+    if ((bottom <= -5 && top >= 5) || bottom > top || bottom > 5 || top < -5) {
+        return outsideBefore != outsideAtEnd ? first : -1;
+    }
     SampleIndex hi = last;
     for (;;) {
         // The stretch of the sine that holds hi, cut to the range.

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool insideScreen(ScreenPoint p) {
-    return p.x > 0 && p.x < screenWidth - 1 && p.y > 0 && p.y < screenHeight - 1;
-}
-
 bool nearRow(Coord y) { return y >= -labelReach && y <= screenHeight - 1 + labelReach; }
 
 // The consecutive samples first..last, inside the interval, with no marker: the pixels

@@ -347,8 +347,9 @@ TEST(SweepSettings, HostileValuesHeld) {
     EXPECT_EQ(sweepStep(), 1.0L);
     document.precision = -7;
     EXPECT_EQ(sweepStep(), 1.0L);
+    // Above the editors' 55000 a precision is taken as it is.
     document.precision = 1 << 30;
-    EXPECT_EQ(sweepStep(), 1.0L / 55000);
+    EXPECT_EQ(sweepStep(), 0x1p-30L);
     document.curveCount = 200;
     EXPECT_EQ(curvesToDraw(), 10);
     document.curves[1].table.pointCount = 200;
