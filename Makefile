@@ -27,6 +27,7 @@ test: build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
 
 bench: deps
+	@scripts/install-deps --bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOVRA_BENCH=ON -DTOVRA_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/tovra_bench

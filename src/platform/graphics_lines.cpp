@@ -75,9 +75,51 @@ Wide lastStepWithin(const AxisLine& l, Wide lo, Wide hi, Wide bound) {
     return a;
 }
 
+// Whether every step of the line lies on the screen: both ends do.
+bool wholeOnScreen(const AxisLine& l, Wide majorMax, Wide minorMax) {
+    if (l.majorLength > static_cast<UWide>(majorMax) ||
+        l.minorLength > static_cast<UWide>(minorMax))
+        return false;
+    const Wide majorEnd = l.majorStart + l.majorStep * static_cast<Wide>(l.majorLength);
+    const Wide minorEnd = l.minorStart + l.minorStep * static_cast<Wide>(l.minorLength);
+    return l.majorStart >= 0 && l.majorStart <= majorMax && majorEnd >= 0 && majorEnd <= majorMax &&
+           l.minorStart >= 0 && l.minorStart <= minorMax && minorEnd >= 0 && minorEnd <= minorMax;
+}
+
+// The same steps as drawAxisLine for a line wholly on the screen, in plain integers:
+// no clipping searches and no 128-bit division.
+void drawAxisLineUnclipped(const AxisLine& l, std::uint16_t pattern, std::uint8_t index) {
+    const int n = static_cast<int>(l.majorLength);
+    const int m = static_cast<int>(l.minorLength);
+    int major = static_cast<int>(l.majorStart);
+    const int minorStart = static_cast<int>(l.minorStart);
+    int quotient = 0, remainder = 0;  // k * m = quotient * n + remainder
+    for (int k = 0; k <= n; ++k) {
+        const int offset = quotient + (n != 0 && remainder >= n - remainder ? 1 : 0);
+        if ((pattern & (0x8000u >> (k % 16))) != 0) {
+            const int minor = minorStart + l.minorStep * offset;
+            if (l.xMajor) {
+                plotUnclipped(major, minor, index);
+            } else {
+                plotUnclipped(minor, major, index);
+            }
+        }
+        major += l.majorStep;
+        remainder += m;
+        if (n != 0 && remainder >= n) {
+            remainder -= n;
+            ++quotient;
+        }
+    }
+}
+
 void drawAxisLine(const AxisLine& l, std::uint16_t pattern, std::uint8_t index) {
     const Wide majorMax = (l.xMajor ? screenWidth : screenHeight) - 1;
     const Wide minorMax = (l.xMajor ? screenHeight : screenWidth) - 1;
+    if (wholeOnScreen(l, majorMax, minorMax)) {
+        drawAxisLineUnclipped(l, pattern, index);
+        return;
+    }
     Wide lo = 0, hi = static_cast<Wide>(l.majorLength);
     if (!stepsWithin(l.majorStart, l.majorStep, majorMax, lo, hi)) return;
 
