@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/decimal_scanner.h"
+
 namespace {
 
 constexpr int significantDigits = 15;
@@ -108,63 +110,6 @@ std::string formatDataNumber(float value) {
 namespace {
 
 bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A token checked against the number form, with the power of ten of its leading
-// non-zero digit (saturated far beyond any float) to tell overflow from underflow.
-struct NumberShape {
-    bool valid = false;
-    bool negative = false;
-    bool allZero = true;
-    long long magnitude = 0;
-};
-
-NumberShape shapeOf(std::string_view token) {
-    constexpr long long limit = 1'000'000'000LL;
-    NumberShape shape;
-    std::size_t i = 0;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-'))
-        shape.negative = token[i++] == '-';
-    bool digitSeen = false;
-    long long leadingIntegerDigits = 0;  // integer digits from the first non-zero one on
-    long long leadFractionPosition = 0;  // 1 for the first digit after the point
-    for (; i < token.size() && isDigit(token[i]); ++i) {
-        digitSeen = true;
-        if (token[i] != '0') shape.allZero = false;
-        if (!shape.allZero && leadingIntegerDigits < limit) ++leadingIntegerDigits;
-    }
-    if (i < token.size() && token[i] == '.') {
-        long long position = 0;
-        for (++i; i < token.size() && isDigit(token[i]); ++i) {
-            digitSeen = true;
-            if (position < limit) ++position;
-            if (shape.allZero && token[i] != '0') {
-                shape.allZero = false;
-                leadFractionPosition = position;
-            }
-        }
-    }
-    if (!digitSeen) return shape;
-    long long exponent = 0;
-    if (i < token.size() && (token[i] == 'E' || token[i] == 'e')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
-            exponentNegative = token[i++] == '-';
-        bool exponentDigitSeen = false;
-        for (; i < token.size() && isDigit(token[i]); ++i) {
-            exponentDigitSeen = true;
-            if (exponent < limit) exponent = exponent * 10 + (token[i] - '0');
-        }
-        if (!exponentDigitSeen) return shape;
-        if (exponentNegative) exponent = -exponent;
-    }
-    if (i != token.size()) return shape;
-    shape.valid = true;
-    shape.magnitude =
-        (leadingIntegerDigits > 0 ? leadingIntegerDigits - 1 : -leadFractionPosition) + exponent;
-    return shape;
-}
 
 }  // namespace
 
@@ -175,8 +120,9 @@ float parseDataNumber(std::string_view line) {
     while (end < line.size() && !isSeparator(line[end])) ++end;
     const std::string_view token = line.substr(start, end - start);
 
-    const NumberShape shape = shapeOf(token);
-    if (!shape.valid || shape.allZero) return 0.0f;
+    DecimalScanner shape;
+    shape.feed(token);
+    if (!shape.wellFormed() || !shape.hasDigit() || shape.zero()) return 0.0f;
 
     // from_chars takes no "+" before the number.
     const std::string_view digitsPart =
@@ -186,10 +132,10 @@ float parseDataNumber(std::string_view line) {
         std::from_chars(digitsPart.data(), digitsPart.data() + digitsPart.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Only values far above 1 (beyond 3.4E+38) or far below it (under 1E-45) get here.
-        value = shape.magnitude > 0 ? std::numeric_limits<float>::max() : 0.0f;
+        value = shape.leadingPower() > 0 ? std::numeric_limits<float>::max() : 0.0f;
     } else if (result.ec != std::errc{} || result.ptr != digitsPart.data() + digitsPart.size() ||
                !(value - value == 0.0f)) {
         return 0.0f;
     }
-    return shape.negative ? -value : value;
+    return shape.negative() ? -value : value;
 }

@@ -1,5 +1,6 @@
 #include "core/menu_state.h"
 
+#include "core/setting_cycles.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/run_state.h"
@@ -24,7 +25,4 @@ void blankScreen() {
     bar3d(0, 0, 639, 479, 0, true);
 }
 
-std::uint8_t cycleColour(std::uint8_t colour) {
-    const int next = colour + 1;
-    return static_cast<std::uint8_t>(next > 15 ? 0 : next);
-}
+std::uint8_t cycleColour(std::uint8_t colour) { return cycledWithin(colour, 0, 15); }

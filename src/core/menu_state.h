@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/keyboard.h"
+
 enum class MenuPage : std::uint8_t {
     StartPage = 0,
     DocumentPage = 1,
@@ -18,17 +20,13 @@ struct MenuState {
     std::uint8_t iconCount = 0;
     std::uint8_t selected = 0;
     std::uint8_t paintIndex = 0;
-    unsigned char lastKey = 0;  // after a two-part key: its scan code
+    unsigned char lastKey =
+        0;  // a key code (platform/keyboard.h); after a two-part key its scan code
     std::int16_t paintX = 0;
     std::int16_t paintY = 0;
 };
 
 extern MenuState menu;
-
-inline constexpr unsigned char keyEnter = 13;
-inline constexpr unsigned char keyEscape = 27;
-inline constexpr unsigned char keyBackspace = 8;
-inline constexpr unsigned char keyF1Code = ';';
 
 // The entry test of every child operation: its slot is highlighted and the last key,
 // in upper case, is Enter.

@@ -1,6 +1,7 @@
 #include "entry/entry_panel.h"
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -33,4 +34,15 @@ void drawEntryInner(std::string_view oldText) {
 void drawEntryNewText(std::string_view newText) {
     setcolor(0);
     outtextxy(320, 252, newText);
+}
+
+void typeIntoNewText(Text40& text, unsigned char code, bool accepted) {
+    if (code == keyBackspace) {
+        if (text.length > 0) --text.length;
+        return;
+    }
+    if (accepted && text.length < Text40::capacity()) {
+        text.chars[text.length] = static_cast<char>(code);
+        ++text.length;
+    }
 }

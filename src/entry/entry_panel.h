@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "core/short_text.h"
+
 // The white frame from (156, 218) to (484, 262). It leaves the drawing colour white.
 void drawEntryFrame();
 // The light grey inner panel, the divider at y = 240 in the current drawing colour
@@ -13,3 +15,7 @@ void drawEntryFrame();
 void drawEntryInner(std::string_view oldText);
 // The new text in black centred on (320, 252).
 void drawEntryNewText(std::string_view newText);
+
+// One key typed into the new text: Backspace takes the last character back (nothing on
+// an empty text); any other key is appended, while there is room, when `accepted` holds.
+void typeIntoNewText(Text40& text, unsigned char code, bool accepted);

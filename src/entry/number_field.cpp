@@ -54,14 +54,8 @@ void editNumberField(float& value) {
     do {
         code = ReadKey();
         drawEntryInner(oldText);
-        if (numberFieldKey(code)) {
-            if (code == keyBackspace && newText.length > 0) --newText.length;
-            if (newText.length < Text40::capacity() && code != keyBackspace &&
-                numberCharacterAllowed(newText.view(), code)) {
-                newText.chars[newText.length] = static_cast<char>(code);
-                ++newText.length;
-            }
-        }
+        typeIntoNewText(newText, code,
+                        numberFieldKey(code) && numberCharacterAllowed(newText.view(), code));
         drawEntryNewText(newText.view());
         accepted = code == keyEnter && numberTextAccepted(newText.view());
     } while (!accepted && code != keyEscape);

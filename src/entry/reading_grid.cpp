@@ -6,6 +6,7 @@
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "core/number_text.h"
+#include "core/setting_cycles.h"
 #include "entry/scratch_file.h"
 #include "entry/table_editor.h"
 #include "platform/graphics.h"
@@ -84,21 +85,14 @@ void drawContents() {
     }
 }
 
-std::uint8_t switched(std::uint8_t value) { return value == 0 ? 1 : 0; }
-
-std::uint8_t cycled(std::uint8_t value, int first, int last) {
-    const int next = value + 1;
-    return static_cast<std::uint8_t>(next > last ? first : next);
-}
-
 void changeSetting(int cell) {
     CurveSettings& c = curveAt(cellCurve(cell));
     switch (cellRow(cell)) {
-        case 1: c.readingOn = switched(c.readingOn); break;
+        case 1: toggle(c.readingOn); break;
         case 2: c.readingColour = cycleColour(c.readingColour); break;
-        case 3: c.readingDotted = switched(c.readingDotted); break;
-        case 4: c.readingTarget = cycled(c.readingTarget, 1, 10); break;
-        case 5: c.readingDirection = cycled(c.readingDirection, 0, 2); break;
+        case 3: toggle(c.readingDotted); break;
+        case 4: c.readingTarget = cycledWithin(c.readingTarget, 1, 10); break;
+        case 5: c.readingDirection = cycledWithin(c.readingDirection, 0, 2); break;
         default:
             bindScratchFile();
             editNumberField(c.readingX);

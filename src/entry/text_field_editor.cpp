@@ -44,14 +44,8 @@ void editTextField(Text40& text) {
     do {
         code = ReadKey();
         drawEntryInner(oldText.view());
-        if (acceptedCharacter(code)) {
-            if (code == keyBackspace && newText.length > 0) --newText.length;
-            if (newText.length < Text40::capacity() && code != keyBackspace && code != keyEnter &&
-                code != keyEscape) {
-                newText.chars[newText.length] = static_cast<char>(code);
-                ++newText.length;
-            }
-        }
+        typeIntoNewText(newText, code,
+                        acceptedCharacter(code) && code != keyEnter && code != keyEscape);
         drawEntryNewText(newText.view());
     } while (code != keyEnter && code != keyEscape);
 

@@ -4,9 +4,11 @@
 #include <string>
 
 // Document page slot 1 with Enter: asks for a name (empty gives up), asks before
-// replacing an existing file, writes the document and reports it. The new file replaces
-// the old one only once it is completely on disk; when it cannot be created or written,
-// the old file stays as it was, "nelze vytvorit!" is shown and the prompt comes again.
+// replacing an existing file, writes the document and reports it (rewriteFileSafely: a
+// link stays a link, owner, group and mode stay). The old content gives way only once
+// the new one is sure to be whole; when it cannot be created or written, the old file
+// stays as it was, "nelze vytvorit!" is shown on a cleared line and the prompt comes
+// again. The second half of a two-part key never answers the question.
 // In every case it ends with centred text and a cleared screen.
 void saveDocument();
 // Start page slot 1 with Enter: asks for a name until one opens or none is given;

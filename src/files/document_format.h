@@ -28,3 +28,13 @@ void checkDocumentFile();
 // not have, and lines that are not good for their type, read as empty. An I/O failure ends the
 // program with its error number.
 void loadDocumentLines();
+
+// Binds documentFile to the name and opens it for reading; false when it cannot be
+// opened, for whatever reason.
+bool openDocumentFile(const std::string& fileName);
+// Opening a document once its file is open: checks documentFile (bad lines end the
+// program with exit code 2), closes it, opens it again from its start and loads it over
+// the document, then closes it. Returns 0, or the I/O error when the file no longer
+// opens for the loading pass; a failure while reading ends the program with its error
+// number.
+int checkAndLoadDocument();

@@ -1,5 +1,6 @@
 #include "core/disk_stop.h"
 #include "core/program_files.h"
+#include "core/run_observer.h"
 #include "files/document_format.h"
 #include "files/document_lines.h"
 
@@ -15,4 +16,25 @@ void loadDocumentLines() {
         const bool good = isGoodLine(lineSchema[static_cast<std::size_t>(n - 1)], line);
         storeDocumentLine(n, good ? std::string_view(line) : std::string_view());
     }
+}
+
+bool openDocumentFile(const std::string& fileName) {
+    assignFile(documentFile, fileName);
+    resetFile(documentFile);
+    return ioResult() == 0;
+}
+
+int checkAndLoadDocument() {
+    checkDocumentFile();
+    closeFile(documentFile);
+    ioResult();
+    if (RunObserver* observer = runObserver()) observer->documentChecked();
+    // The file is read a second time from its start; whatever it holds by then is
+    // what is loaded.
+    resetFile(documentFile);
+    if (const int error = ioResult(); error != 0) return error;
+    loadDocumentLines();
+    closeFile(documentFile);
+    ioResult();
+    return 0;
 }

@@ -15,12 +15,12 @@ void blotOutField() {
 }  // namespace
 
 bool isFileNameKey(unsigned char key) {
-    return key == 8 || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
+    return key == keyBackspace || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
            (key >= 'a' && key <= 'z');
 }
 
 std::string promptFileName() {
-    settextjustify(0, 1);
+    settextjustify(LEFT_TEXT, CENTER_TEXT);
     std::string name;
     cleardevice();
     setcolor(10);
@@ -34,14 +34,14 @@ std::string promptFileName() {
         blotOutField();
         setcolor(2);
         if (isFileNameKey(key)) {
-            if (key == 8) {
+            if (key == keyBackspace) {
                 if (!name.empty()) name.pop_back();
             } else if (name.size() < maxNameLength) {
                 name += static_cast<char>(key);
             }
         }
         outtextxy(40, 50, name);
-    } while (key != 13);
+    } while (key != keyEnter);
     blotOutField();
     setcolor(14);
     outtextxy(40, 50, name);

@@ -1,5 +1,7 @@
 #include "files/document_format.h"
 
+#include "platform/decimal_scanner.h"
+
 namespace {
 
 struct SchemaRun {
@@ -65,12 +67,8 @@ bool isGoodData(std::string_view line) {
     constexpr std::string_view allowed = " +-.0123456789E";
     for (char c : line)
         if (allowed.find(c) == std::string_view::npos) return false;
-    if (line.find('.') != 2) return false;
-    for (std::size_t i = 0; i + 3 < line.size(); ++i)
-        if (isDigit(line[i]) && line[i + 1] == 'E' && (line[i + 2] == '+' || line[i + 2] == '-') &&
-            isDigit(line[i + 3]))
-            return true;
-    return false;
+    // Only the capital letter is among the allowed characters.
+    return line.find('.') == 2 && holdsSignedExponent(line);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/disk_stop.h"
 #include "core/menu_state.h"
 #include "core/program_files.h"
-#include "core/run_observer.h"
 #include "files/document_commands.h"
 #include "files/document_format.h"
 #include "files/file_messages.h"
@@ -16,9 +15,7 @@ void openDocument() {
         if (name.empty()) break;
         const std::string fileName = name + ".tov";
         menu.selected = 0;
-        assignFile(documentFile, fileName);
-        resetFile(documentFile);
-        if (ioResult() == 0) {
+        if (openDocumentFile(fileName)) {
             opened = true;
             break;
         }
@@ -26,20 +23,12 @@ void openDocument() {
         showFileMessage(12, fileMessage(fileName, " neexistuje!"));
         ReadKey();
     }
-    settextjustify(1, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
     if (!opened) {
         cleardevice();
         return;
     }
-    checkDocumentFile();
-    closeFile(documentFile);
-    ioResult();
-    if (RunObserver* observer = runObserver()) observer->documentChecked();
-    // The file is read a second time from its start; whatever it holds by then is
-    // what is loaded, and a file that has gone ends the program with the I/O error.
-    resetFile(documentFile);
-    if (const int error = ioResult(); error != 0) stopOnDiskError(error);
-    loadDocumentLines();
-    closeFile(documentFile);
-    ioResult();
+    // A file that has gone between the check and the loading pass ends the program with
+    // the I/O error.
+    if (const int error = checkAndLoadDocument(); error != 0) stopOnDiskError(error);
 }

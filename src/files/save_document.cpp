@@ -26,8 +26,21 @@ unsigned char askOverwrite(const std::string& fileName) {
     showFileMessage(12, fileMessage(fileName, " jiz existuje! Prepsat (A/N)?"));
     for (;;) {
         const unsigned char key = UpCase(ReadKey());
+        // A key without a character is ignored as a whole: its scan code (F7 gives
+        // "A") is no answer.
+        if (key == 0) {
+            ReadKey();
+            continue;
+        }
         if (key == 'A' || key == 'N') return key;
     }
+}
+
+// Blots out the whole message line, whatever stood there (the question, when asked).
+void clearMessageLine() {
+    setcolor(0);
+    outtextxy(20, 70, fullBlocks(54));
+    outtextxy(400, 70, fullBlocks(54));
 }
 
 // Writes the document through a temporary file that replaces the target only when
@@ -56,18 +69,17 @@ void saveDocument() {
             if (answer != 'A') continue;
             if (writeDocumentFile(fileName) != 0) {
                 // The document is still all in memory: the user may try another name.
+                clearMessageLine();
                 showFileMessage(12, fileMessage(fileName, " nelze vytvorit!"));
                 ReadKey();
                 continue;
             }
-            setcolor(0);
-            outtextxy(20, 70, fullBlocks(54));
-            outtextxy(400, 70, fullBlocks(54));
+            clearMessageLine();
             showFileMessage(4, fileMessage(fileName, " byl ulozen!"));
             ReadKey();
             break;
         }
     }
-    settextjustify(1, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
     cleardevice();
 }

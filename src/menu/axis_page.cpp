@@ -2,16 +2,16 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "core/setting_cycles.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
 #include "menu/pages.h"
 
 namespace {
 
+constexpr std::uint8_t axisIconCount = 11;
 constexpr int lowestRow = 0, highestRow = 479;
 constexpr int lowestColumn = 0, highestColumn = 639;
-
-void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
 
 void actOnEnter() {
     switch (menu.selected) {
@@ -63,19 +63,12 @@ void applyPositionKey(unsigned char key) {
 
 void runAxisPage() {
     if (!enteredOnSlot(4)) return;
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     for (;;) {
         serveHelpKey();
-        menu.iconCount = 11;
-        menu.page = MenuPage::AxisPage;
-        menu.paintIndex = 0;
-        runMenu();
+        runPageMenu(MenuPage::AxisPage, axisIconCount);
         if (enteredOnSlot(menu.selected)) actOnEnter();
         applyPositionKey(menu.lastKey);
-        if (enteredOnSlot(0)) {
-            blankScreen();
-            return;
-        }
+        if (leftThroughBack()) return;
     }
 }

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <utility>
 
 #include "core/document_state.h"
@@ -7,6 +8,8 @@
 #include "menu/pages.h"
 
 namespace {
+
+constexpr std::uint8_t colourIconCount = 9;
 
 Colour inverted(Colour c) { return static_cast<Colour>(15 - c); }
 
@@ -34,18 +37,11 @@ void actOnEnter() {
 
 void runColourPage() {
     if (!enteredOnSlot(2)) return;
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     for (;;) {
         serveHelpKey();
-        menu.iconCount = 9;
-        menu.page = MenuPage::ColourPage;
-        menu.paintIndex = 0;
-        runMenu();
+        runPageMenu(MenuPage::ColourPage, colourIconCount);
         if (enteredOnSlot(menu.selected)) actOnEnter();
-        if (enteredOnSlot(0)) {
-            blankScreen();
-            return;
-        }
+        if (leftThroughBack()) return;
     }
 }

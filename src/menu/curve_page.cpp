@@ -4,6 +4,8 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "core/setting_cycles.h"
+#include "core/setting_limits.h"
 #include "entry/number_adjusters.h"
 #include "entry/reading_grid.h"
 #include "entry/table_editor.h"
@@ -16,15 +18,6 @@ namespace {
 
 constexpr int openingSlot = 23;  // "DATA" on the layout page
 constexpr std::uint8_t curveIconCount = 23;
-constexpr std::int32_t intervalLimit = 100000;
-
-void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
-
-// +1 within first..last; anything beyond last (a file may bring it) starts over at first.
-std::uint8_t cycled(std::uint8_t value, int first, int last) {
-    const int next = value + 1;
-    return static_cast<std::uint8_t>(next > last ? first : next);
-}
 
 // The curve this pass edits. The current curve is brought down to the curves in use;
 // a curve count of 0 or above 10 from a file must still leave a curve that exists.
@@ -39,7 +32,7 @@ CurveSettings& settleCurrentCurve() {
 void adjustHighlighted(CurveSettings& curve, unsigned char key) {
     switch (menu.selected) {
         case 4: adjustWord(curve.markerSize, 1, 100, key); break;
-        case 8: adjustLong(document.precision, 1, 55000, key); break;
+        case 8: adjustLong(document.precision, 1, maxPrecision, key); break;
         case 10: adjustLong(curve.intervalXMinus, -intervalLimit, intervalLimit, key); break;
         case 11: adjustLong(curve.intervalXPlus, -intervalLimit, intervalLimit, key); break;
         case 12: adjustLong(curve.intervalYMinus, -intervalLimit, intervalLimit, key); break;
@@ -61,19 +54,19 @@ void actOnEnter(CurveSettings& curve) {
     switch (menu.selected) {
         case 1: toggle(document.plotAsPoints); break;
         case 2: toggle(curve.startAtOrigin); break;
-        case 3: curve.markerKind = cycled(curve.markerKind, 0, 2); break;
+        case 3: curve.markerKind = cycledAt(curve.markerKind, 3, 0); break;
         case 5: toggle(curve.fillMarker); break;
-        case 6: curve.lineStyle = cycled(curve.lineStyle, 0, 3); break;
+        case 6: curve.lineStyle = cycledAt(curve.lineStyle, 4, 0); break;
         case 7: toggle(curve.thickLine); break;
         case 9: toggle(document.curvesAfterAxes); break;
-        case 14: curve.lineColour = cycled(curve.lineColour, 1, 15); break;
+        case 14: curve.lineColour = cycledAt(curve.lineColour, 16, 1); break;
         case 15:
             // Each curve gets its defaults back; of its table only the point with the
             // curve's own number is cleared, the other measured points stay.
             for (int i = 1; i <= maxCurves; ++i) resetCurveDefaults(i, i);
             break;
         case 16: nextCurrentCurve(); break;
-        case 17: document.curveCount = cycled(document.curveCount, 1, maxCurves); break;
+        case 17: document.curveCount = cycledAt(document.curveCount, maxCurves + 1, 1); break;
         case 19:
             freeTextInput = false;
             editTextField(curve.formula);
@@ -90,22 +83,13 @@ void actOnEnter(CurveSettings& curve) {
 
 void runCurvePage() {
     if (!enteredOnSlot(openingSlot)) return;
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     for (;;) {
         CurveSettings& curve = settleCurrentCurve();
         serveHelpKey();
-        menu.iconCount = curveIconCount;
-        menu.page = MenuPage::CurvePage;
-        menu.paintIndex = 0;
-        runMenu();
+        runPageMenu(MenuPage::CurvePage, curveIconCount);
         adjustHighlighted(curve, menu.lastKey);
-        if (UpCase(menu.lastKey) == keyEnter) {
-            if (menu.selected == 0) {
-                blankScreen();
-                return;
-            }
-            actOnEnter(curve);
-        }
+        if (leftThroughBack()) return;
+        if (UpCase(menu.lastKey) == keyEnter) actOnEnter(curve);
     }
 }

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/menu_state.h"
 #include "files/document_commands.h"
 #include "menu/help.h"
@@ -6,10 +8,15 @@
 #include "menu/pages.h"
 #include "plot/draw_chart.h"
 
+namespace {
+
+constexpr std::uint8_t documentIconCount = 6;
+
+}  // namespace
+
 void runDocumentPage() {
     if (!enteredOnSlot(0)) return;
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     for (;;) {
         serveHelpKey();
         saveDocument();
@@ -19,15 +26,7 @@ void runDocumentPage() {
         runLayoutPage();
         // A sub-page may have blanked the screen since the box was drawn.
         drawHelpKeyBox();
-        menu.iconCount = 6;
-        menu.page = MenuPage::DocumentPage;
-        menu.paintIndex = 0;
-        menu.paintX = 32;
-        menu.paintY = 32;
-        runMenu();
-        if (enteredOnSlot(0)) {
-            blankScreen();
-            return;
-        }
+        runPageMenu(MenuPage::DocumentPage, documentIconCount);
+        if (leftThroughBack()) return;
     }
 }

@@ -4,6 +4,7 @@
 // justification that the pages set on entry, so a position is the centre of the text.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/document_state.h"
@@ -42,11 +43,20 @@ void iconArrowUp(Coord x, Coord y, int colour);
 
 // A colour index from the document as the palette knows it (a file may bring any byte).
 int documentColour(std::uint8_t colour);
+// The last three decimal digits of a value of 0 or more, without leading zeros: 5 shows
+// "5", 1000 shows nothing.
+std::string strippedDigits(std::int32_t value);
 // R(v): to the nearest integer, an exact half to the even neighbour.
 Coord roundToEven(long double value);
 // The curve the curve page shows: the current curve, or curve 1 when currentCurve is
 // outside 1..10, so that no curve outside the array is ever addressed.
 const CurveSettings& shownCurve();
+
+// The pictures several pages share: "Zpet" (slot 0 of pages 1 to 5), the "Standard"
+// reset icon, and the "G" on the curve-page icons whose setting holds for all curves.
+void drawBackIcon(std::int16_t x, std::int16_t y);
+void drawStandardIcon(std::int16_t x, std::int16_t y);
+void drawGlobalMark(std::int16_t x, std::int16_t y);
 
 // The state every picture leaves behind: text size 1, horizontal, centred both ways,
 // solid lines of thickness 1.

@@ -5,7 +5,5 @@
 
 // Picture, value and label for slot paintIndex of the current page.
 void drawIconPicture(std::int16_t x, std::int16_t y);
+// The same for the layout page only; on any other page it draws nothing.
 void drawLayoutIconPicture(std::int16_t x, std::int16_t y);
-void drawBackIcon(std::int16_t x, std::int16_t y);
-void drawStandardIcon(std::int16_t x, std::int16_t y);
-void drawGlobalMark(std::int16_t x, std::int16_t y);

@@ -5,7 +5,6 @@
 
 #include "core/number_text.h"
 #include "menu/icon_drawing.h"
-#include "menu/icon_pictures.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // colour they set, so the page previews the colour scheme.
 
 #include "menu/icon_drawing.h"
-#include "menu/icon_pictures.h"
 
 namespace {
 

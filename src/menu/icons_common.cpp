@@ -2,9 +2,10 @@
 // that hold for all curves, and the small drawing helpers of every picture.
 
 #include <cmath>
+#include <string>
 
+#include "core/number_text.h"
 #include "menu/icon_drawing.h"
-#include "menu/icon_pictures.h"
 
 void iconText(Coord x, Coord y, std::string_view text, int colour, int size) {
     settextstyle(0, HORIZ_DIR, size);
@@ -95,6 +96,10 @@ void iconArrowUp(Coord x, Coord y, int colour) {
 }
 
 int documentColour(std::uint8_t colour) { return colour & 15; }
+
+std::string strippedDigits(std::int32_t value) {
+    return stripLeadingZeros(formatThreeDigits(value));
+}
 
 Coord roundToEven(long double value) {
     // Callers pass values derived from 16-bit fields, far inside the Coord range.

@@ -5,7 +5,6 @@
 
 #include "core/number_text.h"
 #include "menu/icon_drawing.h"
-#include "menu/icon_pictures.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ void drawMarkerSizeIcon(Coord x, Coord y, const CurveSettings& curve) {
     circle(x + 14, y + 52, 2);
     circle(x + 28, y + 50, 4);
     circle(x + 46, y + 48, 7);
-    iconTextOver(x + 32, y + 24, stripLeadingZeros(formatThreeDigits(curve.markerSize)), 14, 0, 2);
+    iconTextOver(x + 32, y + 24, strippedDigits(curve.markerSize), 14, 0, 2);
 }
 
 void drawFillIcon(Coord x, Coord y, const CurveSettings& curve) {
@@ -86,9 +85,8 @@ void drawThicknessIcon(Coord x, Coord y, const CurveSettings& curve) {
 
 void drawPrecisionIcon(Coord x, Coord y) {
     const std::int32_t precision = document.precision;
-    const std::string text = precision >= 0 && precision < 1000
-                                 ? stripLeadingZeros(formatThreeDigits(precision))
-                                 : formatNumber(precision);
+    const std::string text =
+        precision >= 0 && precision < 1000 ? strippedDigits(precision) : formatNumber(precision);
     iconTextOver(x + 32, y + 32, text, 4, 1, numberSize(precision));
 }
 

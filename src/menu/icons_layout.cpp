@@ -4,15 +4,10 @@
 #include <string_view>
 
 #include "core/menu_state.h"
-#include "core/number_text.h"
 #include "menu/icon_drawing.h"
 #include "menu/icon_pictures.h"
 
 namespace {
-
-std::string strippedDigits(std::int32_t value) {
-    return stripLeadingZeros(formatThreeDigits(value));
-}
 
 std::string withMinus(bool minus, const std::string& digits) {
     std::string text(minus ? 1 : 0, '-');

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "menu/icon_drawing.h"
-#include "menu/icon_pictures.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "core/setting_cycles.h"
 #include "entry/number_adjusters.h"
 #include "entry/text_field_editor.h"
 #include "menu/curve_page.h"
@@ -17,22 +18,18 @@ namespace {
 constexpr int openingSlot = 3;  // "Data" on the document page
 constexpr std::uint8_t layoutIconCount = 24;
 
-// An upper bound worked out from the axis position. A position beyond the screen (a file
-// may bring one) would make the room negative; it is taken as no room at all, so the
-// bounds cross and the adjuster marks the spacing as not fitting.
-std::uint16_t roomBound(int room) {
-    if (room < 0) return 0;
-    if (room > 65535) return 65535;
-    return static_cast<std::uint16_t>(room);
-}
+// An upper bound worked out from the axis position, passed as the adjuster's 16-bit
+// unsigned bound: the room is taken modulo 65536, as the bound parameter holds it. A
+// position a file put off the screen therefore gives a large bound, not a crossed one:
+// the Y axis at column -5 allows "Sirka X-" up to 65531, and merely highlighting the
+// icon leaves the spacing as it is.
+std::uint16_t roomBound(int room) { return static_cast<std::uint16_t>(room); }
 
 // R(spacing / 2): the nearest integer, an exact half going to the even neighbour.
 std::uint16_t tickBound(std::uint16_t spacing) {
     const long double half = std::nearbyint(static_cast<long double>(spacing) / 2.0L);
     return static_cast<std::uint16_t>(half);  // 0..32768
 }
-
-void toggle(Boolean& field) { field = field == 0 ? 1 : 0; }
 
 // Every key reaches the adjuster of the highlighted slot, navigation keys included.
 void adjustHighlighted(unsigned char key) {
@@ -59,10 +56,7 @@ void actOnEnter() {
     switch (menu.selected) {
         case 9: toggle(d.xMinusNegative); break;
         case 10: toggle(d.yMinusNegative); break;
-        case 11:
-            // Cycles 0, 1, 2; a value a file brought from outside that range starts over.
-            d.titleAlign = static_cast<std::uint8_t>(d.titleAlign >= 2 ? 0 : d.titleAlign + 1);
-            break;
+        case 11: d.titleAlign = cycledAt(d.titleAlign, 3, 0); break;
         case 12: editTextField(d.chartTitle); break;
         case 13: toggle(d.yLegendHorizontal); break;
         case 14: editTextField(d.legendXPlus); break;
@@ -78,22 +72,13 @@ void actOnEnter() {
 
 void runLayoutPage() {
     if (!enteredOnSlot(openingSlot)) return;
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     for (;;) {
         runCurvePage();
         serveHelpKey();
-        menu.iconCount = layoutIconCount;
-        menu.page = MenuPage::LayoutPage;
-        menu.paintIndex = 0;
-        runMenu();
+        runPageMenu(MenuPage::LayoutPage, layoutIconCount);
         adjustHighlighted(menu.lastKey);
-        if (UpCase(menu.lastKey) == keyEnter) {
-            if (menu.selected == 0) {
-                blankScreen();
-                return;
-            }
-            actOnEnter();
-        }
+        if (leftThroughBack()) return;
+        if (UpCase(menu.lastKey) == keyEnter) actOnEnter();
     }
 }

@@ -17,27 +17,7 @@ constexpr int frameSelected = 12;
 constexpr int frameOther = 9;
 constexpr int faceColour = 8;
 
-}  // namespace
-
-void runMenu() {
-    menu.paintY = gridTop;
-    menu.paintX = gridLeft;
-    // An equality test on purpose: the page sets paintIndex to 0 before calling.
-    while (menu.paintIndex != menu.iconCount) paintNextIcon();
-    menu.lastKey = ReadKey();
-    applyNavigationKey();
-}
-
-void paintNextIcon() {
-    paintIcon(menu.paintX, menu.paintY);
-    ++menu.paintIndex;
-    menu.paintX = static_cast<std::int16_t>(menu.paintX + cellPitch);
-    if (menu.paintX >= gridRightEnd) {
-        menu.paintX = gridLeft;
-        menu.paintY = static_cast<std::int16_t>(menu.paintY + cellPitch);
-    }
-}
-
+// One icon cell: cleared, framed (light red when highlighted), its face, its picture.
 void paintIcon(std::int16_t x, std::int16_t y) {
     setcolor(0);
     setfillstyle(1, 0);
@@ -53,6 +33,47 @@ void paintIcon(std::int16_t x, std::int16_t y) {
     bar(x + 2, y + 2, x + 62, y + 62);
 
     drawIconPicture(x, y);
+}
+
+// The icon of slot paintIndex at the paint cursor; the cursor moves on, six to a row.
+void paintNextIcon() {
+    paintIcon(menu.paintX, menu.paintY);
+    ++menu.paintIndex;
+    menu.paintX = static_cast<std::int16_t>(menu.paintX + cellPitch);
+    if (menu.paintX >= gridRightEnd) {
+        menu.paintX = gridLeft;
+        menu.paintY = static_cast<std::int16_t>(menu.paintY + cellPitch);
+    }
+}
+
+// Paints every icon of the current page, reads one key into lastKey and applies it.
+void runMenu() {
+    menu.paintY = gridTop;
+    menu.paintX = gridLeft;
+    // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
+    while (menu.paintIndex != menu.iconCount) paintNextIcon();
+    menu.lastKey = ReadKey();
+    applyNavigationKey();
+}
+
+}  // namespace
+
+void enterPage() {
+    menu.selected = 0;
+    beginPageScreen();
+}
+
+void runPageMenu(MenuPage page, std::uint8_t iconCount) {
+    menu.iconCount = iconCount;
+    menu.page = page;
+    menu.paintIndex = 0;
+    runMenu();
+}
+
+bool leftThroughBack() {
+    if (!enteredOnSlot(0)) return false;
+    blankScreen();
+    return true;
 }
 
 void applyNavigationKey() {

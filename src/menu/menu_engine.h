@@ -1,11 +1,23 @@
 #pragma once
-// Painting a page of icons and moving its highlight.
+// The page loop's shared steps: entering a page, painting its icons and reading a key,
+// moving the highlight, and leaving through "Zpet".
 
 #include <cstdint>
 
-// Paints every icon of the current page, reads one key into lastKey and applies it.
-void runMenu();
-void paintNextIcon();
-void paintIcon(std::int16_t x, std::int16_t y);
+#include "core/menu_state.h"
+
+// On entering a page: the highlight on slot 0, and the screen as every page expects it
+// (beginPageScreen).
+void enterPage();
+
+// One pass's menu: the page and its icon count are set, every icon of the page is
+// painted, then exactly one key is read into lastKey and applied by applyNavigationKey.
+// It never waits for Enter.
+void runPageMenu(MenuPage page, std::uint8_t iconCount);
+
 // Completes a two-part key and moves selected by the navigation table.
 void applyNavigationKey();
+
+// Whether the last key was Enter on "Zpet" (slot 0); if so the screen has been blanked
+// and the page returns to its parent.
+bool leftThroughBack();

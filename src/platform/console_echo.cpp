@@ -65,8 +65,6 @@ void setEnabled(bool enabled) {
     ansi = enabled && isatty(STDOUT_FILENO) == 1;
 }
 
-bool enabled() { return echoOn; }
-
 void reset() {
     sentColour = -1;
     sentBackground = -1;

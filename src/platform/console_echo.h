@@ -7,7 +7,6 @@
 namespace consoleEcho {
 
 void setEnabled(bool enabled);
-bool enabled();
 // Forgets what was sent (a new run starts from a plain terminal).
 void reset();
 

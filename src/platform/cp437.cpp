@@ -4,6 +4,16 @@
 
 namespace {
 
+// What codes 0 to 31 show: the PC drew a glyph for every code, so a control character
+// in a text is seen as its picture, never acted on. Code 0 shows as a blank.
+// clang-format off
+constexpr std::array<char32_t, 32> controlGlyphs = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+// clang-format on
+constexpr char32_t houseGlyph = 0x2302;  // code 127
+
 // The characters of codes 128 to 255.
 // clang-format off
 constexpr std::array<char32_t, 128> upperHalf = {
@@ -21,6 +31,8 @@ constexpr std::array<char32_t, 128> upperHalf = {
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char code) {
+    if (code < 32) return controlGlyphs[code];
+    if (code == 127) return houseGlyph;
     if (code < 128) return code;
     return upperHalf[code - 128u];
 }

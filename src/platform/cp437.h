@@ -3,8 +3,8 @@
 
 #include <string>
 
-// The Unicode character a code shows; codes below 128 are ASCII (control codes stay
-// control codes).
+// The Unicode character a code shows: 32 to 126 are ASCII, every other code its glyph
+// (27 is U+2190, 7 U+2022, 10 U+25D9, 127 U+2302), so the result is never a control.
 char32_t cp437ToUnicode(unsigned char code);
 // The code of a printable Unicode character, or -1 when the code page has none. Control
 // characters give -1: keys like Enter come from key events, not from text.

@@ -79,15 +79,40 @@ bool DecimalScanner::wellFormed() const {
     return true;
 }
 
-long double DecimalScanner::value() const {
-    if (!wellFormed() || digits_.empty()) return 0.0L;
+std::string DecimalScanner::scientific(bool exponentCounts) const {
     // The number is 0.<digits> x 10^(pointShift + exponent); both terms are bounded,
     // so the sum cannot overflow.
-    const long long scale = pointShift_ + (exponentNegative_ ? -exponent_ : exponent_);
+    const long long written = exponentCounts ? (exponentNegative_ ? -exponent_ : exponent_) : 0;
     std::string text = negative_ ? "-0." : "0.";
     text += digits_;
     if (droppedNonZero_) text.push_back('1');
     text += 'e';
-    text += std::to_string(scale);
-    return std::strtold(text.c_str(), nullptr);
+    text += std::to_string(pointShift_ + written);
+    return text;
+}
+
+long double DecimalScanner::value() const {
+    if (!wellFormed() || digits_.empty()) return 0.0L;
+    return std::strtold(scientific(true).c_str(), nullptr);
+}
+
+float DecimalScanner::prefixFloat() const {
+    if (!mantissaDigitSeen_) return 0.0f;
+    if (digits_.empty()) return negative_ ? -0.0f : 0.0f;
+    return std::strtof(scientific(exponentDigitSeen_).c_str(), nullptr);
+}
+
+long long DecimalScanner::leadingPower() const {
+    if (digits_.empty()) return 0;
+    const long long written = exponentDigitSeen_ ? (exponentNegative_ ? -exponent_ : exponent_) : 0;
+    return pointShift_ - 1 + written;
+}
+
+bool holdsSignedExponent(std::string_view text) {
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+        if (isDigit(text[i]) && (text[i + 1] == 'E' || text[i + 1] == 'e') &&
+            (text[i + 2] == '+' || text[i + 2] == '-') && isDigit(text[i + 3]))
+            return true;
+    }
+    return false;
 }

@@ -25,8 +25,8 @@ std::string readKeyboardLine() {
     std::string line;
     for (;;) {
         const unsigned char key = ReadKey();
-        if (key == 13) return line;
-        if (key == 8) {
+        if (key == keyEnter) return line;
+        if (key == keyBackspace) {
             if (!line.empty()) line.pop_back();
             continue;
         }

@@ -5,6 +5,12 @@
 
 #include <string>
 
+// The codes of the keys the programs test for.
+inline constexpr unsigned char keyBackspace = 8;
+inline constexpr unsigned char keyEnter = 13;
+inline constexpr unsigned char keyEscape = 27;
+inline constexpr unsigned char keyF1Code = ';';  // the second read of F1
+
 // Waits for one key; the back end shows the screen while it waits.
 unsigned char ReadKey();
 // 'a'..'z' to 'A'..'Z', every other code unchanged.

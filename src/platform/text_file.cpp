@@ -2,12 +2,14 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/io_result.h"
@@ -27,7 +29,7 @@ bool finishWriting(TextFile& file, bool syncToDisk);
 // and a failure reported; an unfinished safe rewrite is abandoned, so its target stays
 // as it was.
 void dropOpenStream(TextFile& file) {
-    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty())
+    if (file.mode == TextFile::Mode::Writing && file.temporaryName.empty() && !writesInPlace(file))
         finishWriting(file, false);
     file.stream.reset();
     if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
@@ -61,13 +63,33 @@ std::string baseNameOf(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// The permissions a newly created file would get, or those of the file it replaces.
-mode_t replacementMode(const std::string& target) {
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+// The permissions of a new file: what creating it with 0666 would give.
+mode_t newFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// The file a name stands for: symbolic links followed to the entry they end at, which
+// may not exist yet (a dangling link names the file to create). Empty for a loop.
+std::string followLinks(std::string path) {
+    constexpr int maxHops = 40;
+    for (int hop = 0; hop < maxHops; ++hop) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string link(4096, '\0');
+        const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return {};
+        link.resize(static_cast<std::size_t>(length));
+        path = link.front() == '/' ? link : directoryOf(path) + link;
+    }
+    return {};
+}
+
+// A user may not give a file away but may keep its group; root keeps both.
+bool keepOwnerAndGroup(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return true;
+    return fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
 // Makes the rename durable; a failure here is not worth failing the save for, the data
@@ -96,6 +118,8 @@ bool finishWriting(TextFile& file, bool syncToDisk) {
 
 void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
     if (stream->file != nullptr) std::fclose(stream->file);
+    std::free(stream->buffer);
+    if (stream->inPlaceTarget >= 0) close(stream->inPlaceTarget);
     delete stream;
 }
 
@@ -144,26 +168,49 @@ void rewriteFile(TextFile& file) {
 
 void rewriteFileSafely(TextFile& file) {
     dropOpenStream(file);
-    // A target that could not be rewritten in place is refused here too, rather than
-    // silently replaced by the rename.
-    if (access(file.name.c_str(), F_OK) == 0 && access(file.name.c_str(), W_OK) != 0) {
-        recordIoFailure(dosErrorForEntry(errno, file.name));
+    // A link stays a link: the file it points to is the one rewritten, in its own folder.
+    const std::string target = followLinks(file.name);
+    if (target.empty()) {
+        recordIoFailure(dosError::pathNotFound);
         return;
     }
-    // Only an ordinary file is replaced; renaming over a device or a pipe would remove it.
     struct stat existing {};
-    if (stat(file.name.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    // Only an ordinary file is replaced; renaming over a device or a pipe would remove it.
+    if (exists && !S_ISREG(existing.st_mode)) {
         recordIoFailure(dosError::accessDenied);
         return;
     }
-    std::string pattern = directoryOf(file.name) + "." + baseNameOf(file.name) + ".XXXXXX";
-    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
+    // A target that could not be rewritten in place is refused here too, rather than
+    // silently replaced by the rename.
+    if (exists && access(target.c_str(), W_OK) != 0) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
     }
-    fchmod(fd, replacementMode(file.name));
-    file.replacingTarget = file.name;
+    // A file with several names is one document under each of them: renaming would
+    // give only this name the new lines, so it is rewritten where it is.
+    if (exists && existing.st_nlink > 1) {
+        rewriteInPlace(file, target);
+        return;
+    }
+    std::string pattern = directoryOf(target) + "." + baseNameOf(target) + ".XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        // A folder that lets the user write the file but not add entries to it.
+        if (exists && (err == EACCES || err == EPERM)) {
+            rewriteInPlace(file, target);
+            return;
+        }
+        recordIoFailure(dosErrorForEntry(err, file.name));
+        return;
+    }
+    // The replacement keeps the owner, the group and the mode of the file it replaces,
+    // as far as this process may give them; the owner first, as changing it may clear
+    // the set-id bits.
+    if (exists) keepOwnerAndGroup(fd, existing);
+    fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode());
+    file.replacingTarget = target;
     file.temporaryName = pattern;
     openForWriting(file, fd);
 }
@@ -192,6 +239,8 @@ void closeFile(TextFile& file) {
     }
     if (file.mode == TextFile::Mode::Reading) {
         file.stream.reset();
+    } else if (writesInPlace(file)) {
+        finishInPlace(file);
     } else {
         const bool replacing = !file.temporaryName.empty();
         const bool written = finishWriting(file, replacing);
@@ -220,4 +269,11 @@ std::string currentDirectory() {
     std::error_code error;
     const auto path = std::filesystem::current_path(error);
     return error ? std::string{} : path.string();
+}
+
+std::string homeDirectory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
+        return user->pw_dir;
+    return {};
 }

@@ -51,9 +51,15 @@ void assignFile(TextFile& file, std::string_view name);
 void resetFile(TextFile& file);
 // Creates the file or empties an existing one.
 void rewriteFile(TextFile& file);
-// Like rewriteFile, but the lines go to a temporary file beside the target; closeFile
-// flushes it to disk and renames it over the target only when everything was written.
-// On any failure the temporary file is removed and the old target is left as it was.
+// Like rewriteFile, but the old content is lost only once the new one is whole. The
+// target is the file the name stands for, symbolic links followed (a dangling link names
+// the file to create). Normally the lines go to a temporary file in the target's folder
+// that closeFile syncs and renames over the target, keeping the old file's owner, group
+// and mode (a new file gets 0666 less the umask), and then syncs the folder. An existing
+// file with more than one hard link, or in a folder where no new entry may be made, is
+// rewritten in place instead: the lines are kept in memory and closeFile first reserves
+// the room they need, so a full disk still leaves the old content. On any failure the
+// temporary file is removed and the old target is left as it was.
 void rewriteFileSafely(TextFile& file);
 // Like rewriteFile for a scratch file: an existing entry of that name (a link too) is
 // removed first, then the file is created exclusively, never following a link.
@@ -84,3 +90,6 @@ int ioResult();
 
 // The current directory as text, for messages only.
 std::string currentDirectory();
+// The user's home directory ($HOME, else the user database), for messages only; empty
+// when unknown.
+std::string homeDirectory();

@@ -2,12 +2,22 @@
 // What a text-file handle owns while it is open. Private to the platform layer.
 
 #include <cstdio>
+#include <string>
 
 #include "platform/text_file.h"
 
 struct TextFileStream {
     std::FILE* file = nullptr;
+    // A rewrite in place gathers its lines in memory (file is then a memory stream over
+    // buffer) and puts them into the open target inPlaceTarget only when it is closed.
+    int inPlaceTarget = -1;
+    char* buffer = nullptr;
+    std::size_t bufferSize = 0;
 };
+
+inline bool writesInPlace(const TextFile& file) {
+    return file.stream && file.stream->inPlaceTarget >= 0;
+}
 
 // The open stream of the handle, or nullptr when it has none.
 inline std::FILE* streamOf(const TextFile& file) {
@@ -27,3 +37,9 @@ inline std::FILE* releaseStream(TextFile& file) {
     file.stream.reset();
     return stream;
 }
+
+// Rewrites the target, an existing ordinary file the handle's name stands for, where it
+// is (see rewriteFileSafely); failures are recorded in the I/O result.
+void rewriteInPlace(TextFile& file, const std::string& target);
+// Ends a rewrite in place; false (with the failure recorded) when the old content stays.
+bool finishInPlace(TextFile& file);

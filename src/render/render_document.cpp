@@ -4,7 +4,6 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
-#include "core/program_files.h"
 #include "files/document_format.h"
 #include "menu/pages.h"
 #include "platform/backend.h"
@@ -14,7 +13,6 @@
 #include "platform/png/png_writer.h"
 #include "platform/run_state.h"
 #include "platform/script_backend.h"
-#include "platform/text_file.h"
 #include "plot/formula_check.h"
 
 namespace {
@@ -26,17 +24,7 @@ int failure(const std::string& message) {
 
 // Check and load, as the open command does after a name was typed.
 bool openForChart(const std::string& path) {
-    assignFile(documentFile, path);
-    resetFile(documentFile);
-    if (ioResult() != 0) return false;
-    checkDocumentFile();  // returns only for a good file
-    closeFile(documentFile);
-    ioResult();
-    resetFile(documentFile);
-    if (ioResult() != 0) return false;
-    loadDocumentLines();
-    closeFile(documentFile);
-    return ioResult() == 0;
+    return openDocumentFile(path) && checkAndLoadDocument() == 0;
 }
 
 }  // namespace

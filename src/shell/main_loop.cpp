@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "files/document_commands.h"
@@ -6,9 +8,14 @@
 #include "menu/pages.h"
 #include "shell/program.h"
 
+namespace {
+
+constexpr std::uint8_t startIconCount = 3;
+
+}  // namespace
+
 void mainLoop() {
-    menu.selected = 0;
-    beginPageScreen();
+    enterPage();
     // The start page: the command chosen with Enter in one pass is carried out at the
     // start of the next, always on a freshly reset document.
     for (;;) {
@@ -17,11 +24,6 @@ void mainLoop() {
         openDocument();
         runDocumentPage();
         serveHelpKey();
-        menu.iconCount = 3;
-        menu.page = MenuPage::StartPage;
-        menu.paintIndex = 0;
-        menu.paintX = 32;
-        menu.paintY = 32;
-        runMenu();
+        runPageMenu(MenuPage::StartPage, startIconCount);
     }
 }

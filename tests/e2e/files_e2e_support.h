@@ -54,7 +54,7 @@ inline bool showsMessage(const Surface& shown, int colour, const std::string& te
 }
 
 inline std::string message(const std::string& fileName, const std::string& ending) {
-    return "Soubor " + std::filesystem::current_path().string() + "\\" + fileName + ending;
+    return "Soubor " + std::filesystem::current_path().string() + "/" + fileName + ending;
 }
 
 }  // namespace filesE2e

@@ -54,6 +54,28 @@ TEST(FilesSave, OverwriteWithSmallA) {
     EXPECT_TRUE(showsMessage(run.snapshots[keys.size() + 1], 12, question));  // "x" ignored
 }
 
+// A document kept elsewhere and linked into the folder: the link is asked about like
+// the file it points to and stays a link; a dangling link is a new file, made where it
+// points, without the question.
+TEST(FilesSave, LinkedDocumentStaysALink) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a document");
+        ScopedTempDir dir;
+        std::filesystem::create_directories("shared");
+        if (!dangling) writeBytes("shared/real.tov", "old\r\n");
+        std::filesystem::create_symlink("shared/real.tov", "abc.tov");
+        const std::string keys = savePrompt + "abc\r" + (dangling ? "" : "a");
+        const ScriptedRun run = runScripted(keys + " ");
+        ASSERT_TRUE(run.scriptEnded);
+        EXPECT_TRUE(std::filesystem::is_symlink("abc.tov"));
+        EXPECT_EQ(fileBytes("shared/real.tov"), defaultFile());
+        EXPECT_EQ(entriesIn("shared"), 1u);
+        ASSERT_GT(run.snapshots.size(), keys.size());
+        EXPECT_TRUE(
+            showsMessage(run.snapshots[keys.size()], 4, message("abc.tov", " byl ulozen!")));
+    }
+}
+
 TEST(FilesSave, RefuseWithSmallNAsksAgain) {
     ScopedTempDir dir;
     writeBytes("abc.tov", "old\r\n");
@@ -80,12 +102,9 @@ TEST(FilesSave, FullDiskKeepsTheOldFileAndTheProgramGoesOn) {
             if (entry.path().filename() != "abc.tov" && entry.path().filename() != "filler")
                 return "left behind: " + entry.path().filename().string();
         if (run.snapshots.size() <= keys.size()) return "no screen after the answer";
-        // The failure message is drawn over the question: its own pixels must be there.
-        const Surface& shown = run.snapshots[keys.size()];
-        const Surface alone = messageAlone(12, message("abc.tov", " nelze vytvorit!"));
-        for (int y = 58; y <= 82; ++y)
-            for (int x = 0; x < screenWidth; ++x)
-                if (alone.at(x, y) == 12 && shown.at(x, y) != 12) return "no failure message";
+        // The question is wiped first: the failure message stands alone on its line.
+        if (!showsMessage(run.snapshots[keys.size()], 12, message("abc.tov", " nelze vytvorit!")))
+            return "no failure message alone on its line";
         if (menu.page != MenuPage::DocumentPage) return "not back on the document page";
         return "";
     });

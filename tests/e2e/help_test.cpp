@@ -1,10 +1,14 @@
 // F1 on a page: the record found in the help file and the window drawn from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/menu_state.h"
 #include "platform/font.h"
@@ -217,42 +221,94 @@ TEST(HelpWindowTest, TheClosingKeyDoesNotMoveTheHighlight) {
     EXPECT_EQ(run.snapshots.back().at(32, 60), 12);
 }
 
+// The lines of a CR LF text, as the program reads them.
+std::vector<std::string> dosLinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t stop = text.find("\r\n", start);
+        if (stop == std::string::npos) stop = text.size();
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + 2;
+    }
+    return lines;
+}
+
+const std::filesystem::path shippedHelp =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
+    "tovra.hlp";
+
+// Every one of the 76 icons has a record, found as the program finds it (the first line
+// equal to its key, then the lines up to the first empty one), that shows whole in the
+// window: at most 33 lines of at most 68 characters once the colour mark is taken out,
+// in plain ASCII (Czech without diacritics), with CR LF line ends, and no text left
+// behind an empty line where no record can reach it.
 TEST(HelpWindowTest, ShippedHelpFileHasEveryIconWithinTheWindow) {
-    // Each of the 76 icons has a record whose lines fit the window.
-    const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
-        "tovra.hlp";
-    ScopedTempDir dir;
-    std::filesystem::copy_file(shipped, dir.path() / "tovra.hlp");
-    const std::string text = dir.readFile("tovra.hlp");
+    std::ifstream in(shippedHelp, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "LF alone at " << i;
+        }
+    const std::vector<std::string> lines = dosLinesOf(text);
+    // An empty line ends a record; text after it that is not the next key would never be
+    // shown (a break inside a record is a line of one blank).
+    const auto firstKey = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& l) { return l.starts_with("["); });
+    for (auto line = firstKey; line != lines.end(); ++line)
+        if (line->empty() && line + 1 != lines.end()) {
+            EXPECT_TRUE((line + 1)->starts_with("[")) << "unreachable: " << *(line + 1);
+        }
     const int counts[6] = {3, 6, 9, 11, 24, 23};
     for (int page = 0; page < 6; ++page)
         for (int slot = 0; slot < counts[page]; ++slot) {
-            const std::string key =
-                "\r\n[" + std::to_string(page) + "," + std::to_string(slot) + "]\r\n";
-            const auto at = text.find(key);
-            ASSERT_NE(at, std::string::npos) << key;
-            const auto recordEnd = text.find("\r\n\r\n", at + key.size());
-            ASSERT_NE(recordEnd, std::string::npos) << key;
-            const std::string body = text.substr(at + key.size(), recordEnd - at - key.size());
-            EXPECT_FALSE(body.empty()) << key;
-            std::size_t start = 0;
-            while (start <= body.size()) {
-                std::size_t stop = body.find("\r\n", start);
-                if (stop == std::string::npos) stop = body.size();
-                std::string line = body.substr(start, stop - start);
+            const std::string key = "[" + std::to_string(page) + "," + std::to_string(slot) + "]";
+            const auto at = std::find(lines.begin(), lines.end(), key);
+            ASSERT_NE(at, lines.end()) << key;
+            auto stop = std::find(at + 1, lines.end(), std::string());
+            const std::vector<std::string> record(at + 1, stop);
+            EXPECT_FALSE(record.empty()) << key;
+            EXPECT_LE(record.size(), 33u) << key;
+            for (std::string line : record) {
+                for (const char c : line) EXPECT_TRUE(c >= 32 && c <= 126) << key << ": " << line;
                 const auto mark = line.find('#');
                 if (mark != std::string::npos && mark + 1 < line.size() && line[mark + 1] >= '0' &&
                     line[mark + 1] <= '7')
                     line.erase(mark, 2);
                 EXPECT_LE(line.size(), 68u) << key << ": " << line;
-                start = stop + 2;
             }
         }
-    // And the program shows the one for "Konec".
-    const ScriptedRun run = runScripted("x" + end + f1 + "x");
-    ASSERT_GT(run.snapshots.size(), 5u);
-    EXPECT_TRUE(hasWindow(run.snapshots[5]));
+}
+
+// The program shows a shipped record whole: "Konec" on the start page, and "Funkce" on the
+// curve page, whose window closes 12 rows below its last line.
+TEST(HelpWindowTest, ShippedRecordsShowWhole) {
+    ScopedTempDir dir;
+    std::filesystem::copy_file(shippedHelp, dir.path() / "tovra.hlp");
+    const std::vector<std::string> lines = dosLinesOf(dir.readFile("tovra.hlp"));
+    const auto at = std::find(lines.begin(), lines.end(), "[5,19]");
+    ASSERT_NE(at, lines.end());
+    const auto rows = static_cast<int>(std::find(at + 1, lines.end(), std::string()) - at - 1);
+    ASSERT_GT(rows, 1);
+    const int bottom = 172 + 9 * (rows - 1) + 12;
+
+    const ScriptedRun konec = runScripted("x" + end + f1 + "x");
+    ASSERT_GT(konec.snapshots.size(), 5u);
+    EXPECT_TRUE(hasWindow(konec.snapshots[5]));
+
+    // Title, Enter on "Novy", "Data", "DATA", then slot 19 of the curve page and F1.
+    const std::string toFunkce =
+        "x\r" + times(3, right) + "\r" + end + "\r" + times(3, down) + times(1, right) + f1 + "x";
+    const ScriptedRun funkce = runScripted(toFunkce);
+    ASSERT_TRUE(funkce.scriptEnded);
+    ASSERT_GE(funkce.snapshots.size(), 2u);
+    const Surface& s = funkce.snapshots[funkce.snapshots.size() - 2];
+    ASSERT_TRUE(hasWindow(s));
+    EXPECT_EQ(s.at(300, bottom), 15);
+    EXPECT_EQ(s.at(40, bottom), 15);
+    EXPECT_EQ(s.at(300, bottom + 1), 0);
+    EXPECT_EQ(s.at(590, bottom - 3), 6);
 }
 
 }  // namespace

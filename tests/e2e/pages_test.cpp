@@ -1,10 +1,10 @@
-// The start, document, colour and axis pages as a user meets them: what each icon does
-// to the document.
+// The pages as a user meets them: what each icon does to the document.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
@@ -237,5 +237,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FarPositionCase>& testCase) {
         return std::string(testCase.param.name);
     });
+
+std::string lineAt(const std::string& text, int n) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+// A hand-edited document with values no page gives: an axis left of the screen, an
+// alignment, a marker, a line style, a colour and a curve count beyond their cycles.
+// Passing over "Sirka X-" leaves its spacing alone, each Enter adds 1 without starting
+// over, and the saved file holds exactly that.
+TEST(FileValuesTest, PassedOverAndCycledOnThroughTheLayoutAndCurvePages) {
+    ScopedTempDir dir;
+    const ScriptedRun save = runScripted(documentPage + right + "\ra\rx");
+    ASSERT_TRUE(save.scriptEnded);
+    std::string file = dir.readFile("a.tov");
+    ASSERT_FALSE(file.empty());
+    for (const auto& [line, value] :
+         {std::pair{7, "-5"}, {25, "5"}, {47, "7"}, {77, "9"}, {139, "20"}, {149, "12"}})
+        file = withLine(file, line, value);
+    dir.writeFile("a.tov", file);
+
+    const std::string layoutPage = times(3, right) + "\r";
+    const std::string onLayout = times(2, right) + times(9, right) + "\r" + end + "\r";
+    const std::string onCurves = times(3, right) + "\r" + times(3, right) + "\r" + times(8, right) +
+                                 "\r" + times(3, right) + "\r" + home + "\r";
+    const std::string saveAsB = "\r" + right + "\rb\r";
+    const ScriptedRun run =
+        runScripted("x" + right + "\ra\r" + layoutPage + onLayout + onCurves + saveAsB + "x");
+    ASSERT_TRUE(run.scriptEnded);
+    const std::string saved = dir.readFile("b.tov");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(lineAt(saved, 7), "-5");    // yAxisX
+    EXPECT_EQ(lineAt(saved, 16), "24");   // xMinusSpacing, passed over
+    EXPECT_EQ(lineAt(saved, 25), "6");    // titleAlign
+    EXPECT_EQ(lineAt(saved, 47), "8");    // markerKind of curve 1
+    EXPECT_EQ(lineAt(saved, 77), "10");   // lineStyle of curve 1
+    EXPECT_EQ(lineAt(saved, 139), "21");  // lineColour of curve 1
+    EXPECT_EQ(lineAt(saved, 149), "13");  // curveCount
+    EXPECT_EQ(document.currentCurve, 1);
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "core/program_files.h"
 #include "document_listing.h"
 #include "files/document_format.h"
+#include "files/file_messages.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
 #include "platform/script_backend.h"
@@ -113,7 +115,7 @@ TEST_F(DocumentCommand, SavesTypedNameWithItsMessage) {
     ASSERT_EQ(backend->snapshots().size(), 5u);
     const Surface shown = backend->snapshots()[4];
     EXPECT_TRUE(screenBlank());  // the command ends with a cleared screen
-    const std::string message = "Soubor " + directory() + "\\abc.tov byl ulozen!";
+    const std::string message = "Soubor " + directory() + "/abc.tov byl ulozen!";
     EXPECT_TRUE(sameRows(shown, messageAlone(4, message), 58, 82));
     // The name stands in yellow in the field at (40, 50).
     bool yellow = false, green = false;
@@ -174,11 +176,22 @@ TEST_F(DocumentCommand, OverwriteAskedAndAnsweredWithSmallA) {
     run(saveDocument, "abc\rxa ");
     EXPECT_EQ(fileBytes("abc.tov"), defaultFile);
     // The wait for the answer (and the ignored "x") shows the question.
-    const std::string question = "Soubor " + directory() + "\\abc.tov jiz existuje! Prepsat (A/N)?";
+    const std::string question = "Soubor " + directory() + "/abc.tov jiz existuje! Prepsat (A/N)?";
     EXPECT_TRUE(sameRows(backend->snapshots()[4], messageAlone(12, question), 58, 82));
     EXPECT_TRUE(sameRows(backend->snapshots()[5], messageAlone(12, question), 58, 82));
     // Nothing but the file is left in the folder: no temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(DocumentCommand, TwoPartKeysNeverAnswerTheQuestion) {
+    // F7 reads as 0 and "A"; no second half is an answer, whatever letter it is.
+    writeBytes("abc.tov", "old\r\n");
+    run(saveDocument, std::string("abc\r") + std::string{'\0', 'A', '\0', 'N', '\0', 'a'} + "n\r");
+    EXPECT_EQ(fileBytes("abc.tov"), "old\r\n");
+    // The question still stood after each of them, up to the "n".
+    const std::string question = "Soubor " + directory() + "/abc.tov jiz existuje! Prepsat (A/N)?";
+    ASSERT_EQ(backend->snapshots().size(), 12u);
+    EXPECT_TRUE(sameRows(backend->snapshots()[10], messageAlone(12, question), 58, 82));
 }
 
 TEST_F(DocumentCommand, RefusedOverwriteAsksForAnotherName) {
@@ -194,11 +207,11 @@ TEST_F(DocumentCommand, OpenMissingFileThenGiveUp) {
     run(openDocument, "nic\r \r");
     EXPECT_EQ(menu.selected, 1);
     EXPECT_TRUE(screenBlank());
-    const std::string message = "Soubor " + directory() + "\\nic.tov neexistuje!";
+    const std::string message = "Soubor " + directory() + "/nic.tov neexistuje!";
     EXPECT_TRUE(sameRows(backend->snapshots()[4], messageAlone(12, message), 58, 82));
 }
 
-// The root directory ends in its own separator; the message still adds its backslash.
+// The root directory ends in its own separator; the message still adds its "/".
 TEST_F(DocumentCommand, MessageInTheRootKeepsBothSeparators) {
     ASSERT_FALSE(std::filesystem::exists("/zq7nic9.tov"));
     std::filesystem::current_path("/");
@@ -206,7 +219,87 @@ TEST_F(DocumentCommand, MessageInTheRootKeepsBothSeparators) {
     std::filesystem::current_path(dir.path());
     ASSERT_GE(backend->snapshots().size(), 9u);
     EXPECT_TRUE(sameRows(backend->snapshots()[8],
-                         messageAlone(12, "Soubor /\\zq7nic9.tov neexistuje!"), 58, 82));
+                         messageAlone(12, "Soubor //zq7nic9.tov neexistuje!"), 58, 82));
+}
+
+// A message has room for 76 characters: from x = 30 to the right edge, 8 pixels each.
+// In a deep directory the directory gives way from the left, and the last character of
+// every message is still drawn, at x = 630 to 637.
+TEST_F(DocumentCommand, MessagesInADeepDirectoryEndOnTheScreen) {
+    const std::filesystem::path deep = dir.path() / std::string(60, 'd') / "grafy";
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    writeBytes("abc.tov", "old\r\n");
+    std::filesystem::create_directory("def.tov");  // cannot be replaced: "nelze vytvorit!"
+    const std::string folder = deep.string();
+    struct Case {
+        void (*command)();
+        std::string keys;
+        std::size_t wait;  // the key wait that shows the message
+        int colour;
+        std::string name, ending;
+    };
+    const Case cases[] = {
+        {saveDocument, "abc\ra ", 4, 12, "abc.tov", " jiz existuje! Prepsat (A/N)?"},
+        {saveDocument, "abc\ra ", 5, 4, "abc.tov", " byl ulozen!"},
+        {saveDocument, "def\ra \r", 5, 12, "def.tov", " nelze vytvorit!"},
+        {openDocument, "nic\r \r", 4, 12, "nic.tov", " neexistuje!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        menu.selected = 1;
+        menu.lastKey = 13;
+        run(c.command, c.keys);
+        const std::size_t tail = 76 - (7 + 3 + 1 + c.name.size() + c.ending.size());
+        const std::string expected =
+            "Soubor ..." + folder.substr(folder.size() - tail) + "/" + c.name + c.ending;
+        ASSERT_GT(backend->snapshots().size(), c.wait);
+        const Surface shown = backend->snapshots()[c.wait];
+        EXPECT_TRUE(sameRows(shown, messageAlone(c.colour, expected), 58, 82));
+        bool lastCharacterLit = false;
+        for (int y = 58; y <= 82; ++y)
+            for (int x = 630; x < 638; ++x)
+                lastCharacterLit = lastCharacterLit || shown.at(x, y) == c.colour;
+        EXPECT_TRUE(lastCharacterLit);
+    }
+    std::filesystem::current_path(dir.path());
+}
+
+TEST_F(DocumentCommand, HomeDirectoryShowsAsTilde) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome != nullptr ? savedHome : "";
+    setenv("HOME", dir.path().c_str(), 1);
+    std::filesystem::create_directory("grafy");
+    std::filesystem::current_path("grafy");
+    run(saveDocument, "abc\r ");
+    std::filesystem::current_path(dir.path());
+    if (savedHome != nullptr)
+        setenv("HOME", home.c_str(), 1);
+    else
+        unsetenv("HOME");
+    ASSERT_EQ(backend->snapshots().size(), 5u);
+    EXPECT_TRUE(sameRows(backend->snapshots()[4],
+                         messageAlone(4, "Soubor ~/grafy/abc.tov byl ulozen!"), 58, 82));
+}
+
+TEST(ShownDirectory, HomeAndWhatLiesBelowItBecomeTilde) {
+    struct Case {
+        const char *directory, *home, *shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"/home/jana", "/home/jana", "~"},
+        {"/home/jana/Dokumenty/grafy", "/home/jana", "~/Dokumenty/grafy"},
+        {"/home/jana/grafy", "/home/jana/", "~/grafy"},
+        {"/home/janatko", "/home/jana", "/home/janatko"},  // only whole names count
+        {"/srv/grafy", "/home/jana", "/srv/grafy"},
+        {"/home/jana", "", "/home/jana"},                  // no home known
+        {"/srv", "/", "/srv"},                             // a home of "/" would take everything
+        {"", "/home/jana", ""},                            // the directory is gone
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(shownDirectory(c.directory, c.home), c.shown) << c.directory << " " << c.home;
 }
 
 TEST_F(DocumentCommand, OpenLoadsEveryStoredField) {
@@ -260,13 +353,10 @@ TEST_F(DocumentCommand, SaveOntoFullDiskKeepsTheOldFile) {
                 return "left behind: " + entry.path().filename().string();
         if (keys.snapshots().size() != 7) return "not seven key waits";
         cleardevice();
-        const std::string message = "Soubor " + currentDirectory() + "\\abc.tov nelze vytvorit!";
-        const Surface failure = keys.snapshots()[5];
-        // The failure message is drawn over the question: compare only its pixels.
-        const Surface alone = messageAlone(12, message);
-        for (int y = 58; y <= 82; ++y)
-            for (int x = 0; x < screenWidth; ++x)
-                if (alone.at(x, y) == 12 && failure.at(x, y) != 12) return "no failure message";
+        const std::string message = "Soubor " + currentDirectory() + "/abc.tov nelze vytvorit!";
+        // The question is wiped before the failure message, which stands alone on its line.
+        if (!sameRows(keys.snapshots()[5], messageAlone(12, message), 58, 82))
+            return "the failure message does not stand alone";
         return "";
     });
     if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/document_state.h"
@@ -78,12 +79,56 @@ TEST(CurvePageTest, CurrentCurveStaysAmongTheTenCurves) {
         EXPECT_EQ(document.currentCurve, 1);  // 1..10 and round again
     }
     {
+        // A count that wraps through 0 in its 8 bits still leaves curve 1 shown.
         ScriptedScreen screen(toSlot(17) + enter);
-        document.curveCount = 200;
+        document.curveCount = 255;
+        document.currentCurve = 7;
         runCurvePageOn(screen);
-        EXPECT_EQ(document.curveCount, 1);
+        EXPECT_EQ(document.curveCount, 0);
+        EXPECT_EQ(document.currentCurve, 1);
     }
 }
+
+struct CycleCase {
+    const char* what;
+    int slot;
+    std::uint8_t start, expected;
+};
+
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.what; }
+
+class CurveCycleTest : public testing::TestWithParam<CycleCase> {};
+
+std::uint8_t& cycledField(int slot) {
+    switch (slot) {
+        case 3: return curve(1).markerKind;
+        case 6: return curve(1).lineStyle;
+        case 14: return curve(1).lineColour;
+        default: return document.curveCount;
+    }
+}
+
+// Enter adds 1 and only the value just past the cycle starts it over; a value a file
+// brought from outside the cycle counts on in its 8 bits.
+TEST_P(CurveCycleTest, AddsOneAndWrapsOnlyAtTheEnd) {
+    const CycleCase& c = GetParam();
+    ScriptedScreen screen(toSlot(c.slot) + enter);
+    cycledField(c.slot) = c.start;
+    runCurvePageOn(screen);
+    EXPECT_EQ(cycledField(c.slot), c.expected) << c.what;
+    EXPECT_GE(document.currentCurve, 1);
+    EXPECT_LE(document.currentCurve, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, CurveCycleTest,
+    testing::Values(CycleCase{"Znaceni in range", 3, 1, 2}, CycleCase{"Znaceni 2", 3, 2, 0},
+                    CycleCase{"Znaceni 7", 3, 7, 8}, CycleCase{"Znaceni 255", 3, 255, 0},
+                    CycleCase{"Typ cary 3", 6, 3, 0}, CycleCase{"Typ cary 4", 6, 4, 5},
+                    CycleCase{"Typ cary 9", 6, 9, 10}, CycleCase{"Barva cary 15", 14, 15, 1},
+                    CycleCase{"Barva cary 16", 14, 16, 17}, CycleCase{"Barva cary 255", 14, 255, 0},
+                    CycleCase{"Max grafu 10", 17, 10, 1}, CycleCase{"Max grafu 11", 17, 11, 12},
+                    CycleCase{"Max grafu 200", 17, 200, 201}, CycleCase{"Max grafu 0", 17, 0, 1}));
 
 TEST(CurvePageTest, BarvaCaryCyclesOneToFifteen) {
     struct Case {

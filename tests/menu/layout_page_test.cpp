@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/document_state.h"
@@ -114,6 +115,19 @@ TEST(LayoutPageTest, TitleAlignmentCyclesInThreePresses) {
     }
 }
 
+// The alignment adds 1 and only 3 starts over; a value a file brought counts on.
+TEST(LayoutPageTest, TitleAlignmentFromAFileCountsOn) {
+    struct Case {
+        std::uint8_t start, expected;
+    };
+    for (const Case c : {Case{5, 6}, Case{3, 4}, Case{2, 0}, Case{255, 0}}) {
+        ScriptedScreen screen(toSlot(11) + enter);
+        document.titleAlign = c.start;
+        runLayoutPageOn(screen);
+        EXPECT_EQ(document.titleAlign, c.expected) << int{c.start};
+    }
+}
+
 TEST(LayoutPageTest, TogglesOnEnter) {
     ScriptedScreen screen(toSlot(9) + enter + right + enter + repeat(right, 3) + enter);
     runLayoutPageOn(screen);
@@ -130,6 +144,66 @@ TEST(LayoutPageTest, CrossedBoundsGiveOneAtAnyKey) {
     runLayoutPageOn(screen);
     EXPECT_EQ(document.xMinusSpacing, 1);
     EXPECT_EQ(document.xPlusSpacing, 24);  // 639 leaves room: the arrow changed nothing
+}
+
+// An axis that a file put off the screen: the room between it and the edge goes to the
+// adjuster as its 16-bit unsigned upper bound, so a negative room is a large bound (-5 is
+// 65531), the bounds do not cross, and only the step keys change a spacing.
+struct OffScreenCase {
+    const char* what;
+    std::int16_t yAxisX, xAxisY;
+    int slot;
+    std::uint16_t DocumentState::*field;
+    std::uint16_t start;
+    std::string keys;
+    std::uint16_t expected;
+};
+
+void PrintTo(const OffScreenCase& c, std::ostream* os) { *os << c.what; }
+
+class LayoutOffScreenAxisTest : public testing::TestWithParam<OffScreenCase> {};
+
+TEST_P(LayoutOffScreenAxisTest, BoundsInSixteenBits) {
+    const OffScreenCase& c = GetParam();
+    ScriptedScreen screen(toSlot(c.slot) + c.keys);
+    document.yAxisX = c.yAxisX;
+    document.xAxisY = c.xAxisY;
+    document.*c.field = c.start;
+    runLayoutPageOn(screen);
+    EXPECT_EQ(document.*c.field, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OffScreen, LayoutOffScreenAxisTest,
+    testing::Values(OffScreenCase{"X- passed over, axis at -5", -5, 240, 2,
+                                  &DocumentState::xMinusSpacing, 24, right + left, 24},
+                    OffScreenCase{"X- plus, axis at -5", -5, 240, 2, &DocumentState::xMinusSpacing,
+                                  24, "+", 25},
+                    OffScreenCase{"X- star up to 65531", -5, 240, 2, &DocumentState::xMinusSpacing,
+                                  65520, "*", 65531},
+                    OffScreenCase{"X+ axis at 700: bound 65475", 700, 240, 1,
+                                  &DocumentState::xPlusSpacing, 65470, "*" + right, 65475},
+                    OffScreenCase{"X+ axis at -32768: bound 33407", -32768, 240, 1,
+                                  &DocumentState::xPlusSpacing, 33400, "**", 33407},
+                    OffScreenCase{"Y+ axis at -5", 320, -5, 3, &DocumentState::yPlusSpacing, 24,
+                                  up + down, 24},
+                    OffScreenCase{"Y- axis at row 600: bound 65415", 320, 600, 4,
+                                  &DocumentState::yMinusSpacing, 65400, "*" + left, 65415},
+                    OffScreenCase{"X+ axis at 639: bounds cross", 639, 240, 1,
+                                  &DocumentState::xPlusSpacing, 24, left, 1},
+                    OffScreenCase{"X- axis at 1: bounds cross", 1, 240, 2,
+                                  &DocumentState::xMinusSpacing, 24, left, 2}));
+
+// Walking over all four spacings with both axes off the screen changes none of them.
+TEST(LayoutPageTest, PassingOverSpacingsWithAxesOffScreenChangesNothing) {
+    ScriptedScreen screen(repeat(right, 5) + repeat(left, 5));
+    document.yAxisX = -5;
+    document.xAxisY = 600;
+    runLayoutPageOn(screen);
+    EXPECT_EQ(document.xPlusSpacing, 24);
+    EXPECT_EQ(document.xMinusSpacing, 24);
+    EXPECT_EQ(document.yPlusSpacing, 24);
+    EXPECT_EQ(document.yMinusSpacing, 24);
 }
 
 // A spacing left above its bound by a later axis move is cut only by "+" or "*".

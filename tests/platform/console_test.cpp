@@ -186,4 +186,59 @@ TEST_F(ConsoleTest, EchoesAnsiSequencesToATerminal) {
               "\r\r\n");
 }
 
+// Bytes of a document line (as the bad-line report writes them) must reach stdout as
+// the glyphs the text screen shows, so that no control of the file acts on the terminal.
+struct HostileLine {
+    const char* name;
+    std::string line;
+    std::string glyphs;  // the UTF-8 the glyphs of the line are
+};
+
+// clang-format off
+const HostileLine hostileLines[] = {
+    {"title escape", "\x1b]0;HACKED\x07", "\u2190]0;HACKED\u2022"},
+    {"clear screen", "\x1b[2J\x1b[H", "\u2190[2J\u2190[H"},
+    {"CSI as one byte", "\x9b" "2J", "\u00a2" "2J"},
+    {"carriage return", "ab\rcd", "ab\u266acd"},
+    {"line feed only", "ab\ncd", "ab\u25d9cd"},
+    {"backspace", "ab\b\bX", "ab\u25d8\u25d8X"},
+    {"delete", "a\x7f", "a\u2302"},
+    {"NUL and tab", std::string("a\0\tb", 4), "a \u25cbb"},
+    {"Ctrl-Z and a high code", "\x1a\xdb", "\u2192\u2588"},
+};
+// clang-format on
+
+TEST_F(ConsoleTest, HostileLinesReachAFileAsGlyphs) {
+    for (const HostileLine& c : hostileLines) {
+        SCOPED_TRACE(c.name);
+        resetConsole();
+        testing::internal::CaptureStdout();
+        setConsoleEcho(true);
+        consoleWrite("(");
+        consoleWrite(c.line);
+        consoleWriteLine(")");
+        setConsoleEcho(false);
+        std::fflush(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "(" + c.glyphs + ")\n");
+        // The text screen keeps the codes themselves.
+        EXPECT_EQ(consoleModel().rowText(1), "(" + c.line + ")");
+    }
+}
+
+TEST_F(ConsoleTest, HostileLinesReachATerminalAsGlyphs) {
+    for (const HostileLine& c : hostileLines) {
+        SCOPED_TRACE(c.name);
+        resetConsole();
+        const std::string out = onTerminal([&c] {
+            setConsoleEcho(true);
+            TextColor(8);
+            consoleWrite(c.line);
+            consoleWriteLine();
+            setConsoleEcho(false);
+        });
+        // Only the colour sequence and the line end are the program's own controls.
+        EXPECT_EQ(out, "\x1b[0;90;40m" + c.glyphs + "\r\r\n");
+    }
+}
+
 }  // namespace

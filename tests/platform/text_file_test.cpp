@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -323,6 +325,129 @@ TEST_F(TextFileTest, SafeRewriteReplacesOnlyWhenComplete) {
     const mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+// Writes "new" through a safe rewrite of the name; the I/O result of the close.
+int saveSafely(TextFile& file, const std::string& name) {
+    assignFile(file, name);
+    rewriteFileSafely(file);
+    writeText(file, "new");
+    writeLineEnd(file);
+    closeFile(file);
+    return ioResult();
+}
+
+std::vector<std::string> entriesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(TextFileTest, SafeRewriteKeepsLinksAndWritesTheirTarget) {
+    std::filesystem::create_directories("shared/deeper");
+    std::filesystem::create_directory("mine");
+    struct Case {
+        const char* name;
+        const char* link;    // what the link named `name` holds; nullptr: no link
+        const char* target;  // the file that must hold the new lines
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"mine/rel.tov", "../shared/real.tov", "shared/real.tov"},
+        {"abs.tov", nullptr, "abs.tov"},  // (an absolute link, made below)
+        {"mine/dangling.tov", "../shared/deeper/made.tov", "shared/deeper/made.tov"},
+        {"chain.tov", "mine/rel.tov", "shared/real.tov"},  // a link to a link
+    };
+    // clang-format on
+    putBytes("shared/real.tov", "old\r\n");
+    putBytes("abs-real.tov", "old\r\n");
+    std::filesystem::create_symlink(std::filesystem::absolute("abs-real.tov"), "abs.tov");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.link != nullptr) std::filesystem::create_symlink(c.link, c.name);
+        const std::string target = c.link != nullptr ? c.target : "abs-real.tov";
+        EXPECT_EQ(saveSafely(file, c.name), 0);
+        EXPECT_TRUE(std::filesystem::is_symlink(c.name));
+        EXPECT_EQ(bytesOf(target), "new\r\n");
+        putBytes(target, "old\r\n");
+    }
+    // No temporary file stayed in any folder.
+    EXPECT_EQ(entriesIn("shared"), (std::vector<std::string>{"deeper", "real.tov"}));
+    EXPECT_EQ(entriesIn("shared/deeper"), std::vector<std::string>{"made.tov"});
+    EXPECT_EQ(entriesIn("mine"), (std::vector<std::string>{"dangling.tov", "rel.tov"}));
+
+    // A loop of links and a link into a missing folder are refused and stay links.
+    std::filesystem::create_symlink("loop-b.tov", "loop-a.tov");
+    std::filesystem::create_symlink("loop-a.tov", "loop-b.tov");
+    EXPECT_EQ(saveSafely(file, "loop-a.tov"), 3);
+    EXPECT_TRUE(std::filesystem::is_symlink("loop-a.tov"));
+    std::filesystem::create_symlink("nowhere/x.tov", "lost.tov");
+    EXPECT_NE(saveSafely(file, "lost.tov"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("lost.tov"));
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+TEST_F(TextFileTest, SafeRewriteKeepsModeOwnerAndGroup) {
+    putBytes("doc.tov", "old\r\n");
+    ASSERT_EQ(chmod("doc.tov", 0640), 0);
+    // Only root may give a file away; as anyone else the owner is the process anyway.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown("doc.tov", 1234, 5678), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(stat("doc.tov", &before), 0);
+    EXPECT_EQ(saveSafely(file, "doc.tov"), 0);
+    EXPECT_EQ(bytesOf("doc.tov"), "new\r\n");
+    struct stat after {};
+    ASSERT_EQ(stat("doc.tov", &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    if (root) {
+        EXPECT_EQ(after.st_uid, 1234u);
+        EXPECT_EQ(after.st_gid, 5678u);
+    }
+}
+
+// Renaming would leave the other names with the old lines, so a file with several
+// names is rewritten where it is, and every name shows the new document.
+TEST_F(TextFileTest, SafeRewriteOfAHardLinkedFileKeepsTheLinks) {
+    putBytes("doc.tov", "old document\r\n");
+    std::filesystem::create_directory("other");
+    std::filesystem::create_hard_link("doc.tov", "other/copy.tov");
+    struct stat before {};
+    ASSERT_EQ(stat("doc.tov", &before), 0);
+    for (const std::string& text : {std::string("short"), std::string(5000, 'x')}) {
+        assignFile(file, "doc.tov");
+        rewriteFileSafely(file);
+        writeText(file, text);
+        // Until the close the old lines stay.
+        EXPECT_EQ(bytesOf("other/copy.tov").substr(0, 3), "old");
+        closeFile(file);
+        EXPECT_EQ(ioResult(), 0);
+        EXPECT_EQ(bytesOf("doc.tov"), text);
+        EXPECT_EQ(bytesOf("other/copy.tov"), text);
+        putBytes("doc.tov", "old document\r\n");
+    }
+    struct stat after {};
+    ASSERT_EQ(stat("other/copy.tov", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(entriesIn("."), (std::vector<std::string>{"doc.tov", "other"}));
+
+    // A write that fails leaves both names with the old lines.
+    {
+        FileSizeLimit limit(100);
+        assignFile(file, "doc.tov");
+        rewriteFileSafely(file);
+        writeText(file, std::string(5000, 'z'));
+        closeFile(file);
+    }
+    EXPECT_EQ(ioResult(), 101);
+    EXPECT_EQ(bytesOf("other/copy.tov"), "old document\r\n");
 }
 
 TEST_F(TextFileTest, ExclusiveRewriteNeverWritesThroughALink) {

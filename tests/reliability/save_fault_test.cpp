@@ -24,39 +24,27 @@ namespace {
 
 const std::string oldDocument = fileBytes(exampleDocument("krivky.tov"));
 
-// The failure message in light red at (30, 70), drawn over whatever the line showed
-// (the question, when there was one): all of its own pixels must be there.
-bool showsMessageOver(const Surface& shown, const std::string& text) {
-    const Surface alone = filesE2e::messageAlone(12, text);
-    int lit = 0;
-    for (int y = 58; y <= 82; ++y)
-        for (int x = 0; x < screenWidth; ++x)
-            if (alone.at(x, y) == 12) {
-                ++lit;
-                if (shown.at(x, y) != 12) return false;
-            }
-    return lit > 0;
-}
-
-// Saves the new document as "abc" (answering "a" if asked to replace), which must fail,
-// then gives up at the next prompt. Returns "" when everything held.
-std::string saveIsRefused(bool asked) {
+// Saves the new document as "abc" or another name (answering "a" if asked to replace), which must
+// fail, then gives up at the next prompt. Returns "" when everything held.
+std::string saveIsRefused(bool asked, const std::string& old = oldDocument,
+                          const std::string& name = "abc") {
+    const std::string fileName = name + ".tov";
     const auto before = entriesOf(".");
-    const bool hadOld = std::filesystem::is_regular_file("abc.tov");
-    const std::string keys = filesE2e::savePrompt + "abc\r" + (asked ? "a" : "");
+    const bool hadOld = std::filesystem::is_regular_file(fileName);
+    const std::string keys = filesE2e::savePrompt + name + "\r" + (asked ? "a" : "");
     const ScriptedRun run = runScripted(keys + " " + "\r");
     if (!run.scriptEnded) return "the program ended (exit " + std::to_string(run.exitCode) + ")";
     if (run.snapshots.size() <= keys.size()) return "too few screens";
     // The folder as the system names it; nothing when it has been removed.
     std::error_code noFolder;
     const std::filesystem::path folder = std::filesystem::current_path(noFolder);
-    const std::string text =
-        "Soubor " + (noFolder ? std::string() : folder.string()) + "\\abc.tov nelze vytvorit!";
-    if (!showsMessageOver(run.snapshots[keys.size()], text))
-        return "no \"nelze vytvorit!\" message";
+    const std::string text = "Soubor " + (noFolder ? std::string() : folder.string()) + "/" +
+                             fileName + " nelze vytvorit!";
+    if (!filesE2e::showsMessage(run.snapshots[keys.size()], 12, text))
+        return "no \"nelze vytvorit!\" message alone on its line";
     if (menu.page != MenuPage::DocumentPage) return "not back on the document page";
     if (entriesOf(".") != before) return "the folder's entries changed";
-    if (hadOld && fileBytes("abc.tov") != oldDocument) return "the old file changed";
+    if (hadOld && fileBytes(fileName) != old) return "the old file changed";
     return {};
 }
 
@@ -143,27 +131,69 @@ bool setImmutable(const std::string& path, bool on) {
     return std::system(command.c_str()) == 0;
 }
 
-TEST(SaveFaultTest, ImmutableFileOrFolderKeepsTheOldFileAndAnotherNameWorks) {
-    for (const bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "immutable folder" : "immutable file");
-        ScopedTempDir dir;
+TEST(SaveFaultTest, ImmutableFileKeepsTheOldFileAndAnotherNameWorks) {
+    ScopedTempDir dir;
+    writeBytes("abc.tov", oldDocument);
+    if (!setImmutable("abc.tov", true)) GTEST_SKIP() << "chattr +i is not available here";
+    const std::string failure = saveIsRefused(true);
+    // The folder is free, so a second name saves.
+    runScripted(filesE2e::savePrompt + "neu\r" + " ");
+    const bool secondSaved = fileBytes("neu.tov") == filesE2e::defaultFile();
+    setImmutable("abc.tov", false);
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(secondSaved);
+    EXPECT_EQ(fileBytes("abc.tov"), oldDocument);
+}
+
+ino_t inodeOf(const char* name) {
+    struct stat info {};
+    return stat(name, &info) == 0 ? info.st_ino : 0;
+}
+
+// A folder where the file may be written but no entry made (a shared folder): the
+// temporary file cannot be made, so the file is rewritten where it is; a new name is
+// still refused.
+TEST(SaveFaultTest, ImmutableFolderRewritesTheFileInPlace) {
+    ScopedTempDir dir;
+    const IsolatedOutcome outcome = runIsolated(dir.path(), "size=256k", []() -> std::string {
         writeBytes("abc.tov", oldDocument);
-        const std::string target = folder ? dir.path().string() : "abc.tov";
-        if (!setImmutable(target, true)) GTEST_SKIP() << "chattr +i is not available here";
-        const std::string failure = saveIsRefused(true);
-        // With the folder unchanged, a second name must save where the file is free.
-        std::string second;
-        if (!folder) {
-            runScripted(filesE2e::savePrompt + "neu\r" + " ");
-            second = fileBytes("neu.tov") == filesE2e::defaultFile()
-                         ? ""
-                         : "neu.tov is not the document";
-        }
-        setImmutable(target, false);
-        EXPECT_EQ(failure, "");
-        EXPECT_EQ(second, "");
-        EXPECT_EQ(fileBytes("abc.tov"), oldDocument);
-    }
+        const ino_t inode = inodeOf("abc.tov");
+        if (!setImmutable(".", true)) return "chattr +i failed on the tmpfs";
+        const std::string keys = filesE2e::savePrompt + "abc\r" + "a";
+        const ScriptedRun run = runScripted(keys + " ");
+        std::string failure;
+        if (run.snapshots.size() <= keys.size() ||
+            !filesE2e::showsMessage(run.snapshots[keys.size()], 4,
+                                    filesE2e::message("abc.tov", " byl ulozen!")))
+            failure = "no \"byl ulozen!\" message";
+        else if (fileBytes("abc.tov") != filesE2e::defaultFile())
+            failure = "the file does not hold the new document";
+        else if (inodeOf("abc.tov") != inode)
+            failure = "the file was replaced, not rewritten";
+        else
+            failure = saveIsRefused(false, "", "neu");
+        setImmutable(".", false);
+        return failure;
+    });
+    if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(outcome.failure, "");
+}
+
+// Rewriting in place must not cost the old file on a full disk either: the room for
+// the longer new document is taken before any old byte is overwritten.
+TEST(SaveFaultTest, FullDiskInAnImmutableFolderKeepsTheOldFile) {
+    ScopedTempDir dir;
+    const IsolatedOutcome outcome = runIsolated(dir.path(), "size=64k", []() -> std::string {
+        const std::string old = "old document\r\n";
+        writeBytes("abc.tov", old);
+        fillFileSystem();
+        if (!setImmutable(".", true)) return "chattr +i failed on the tmpfs";
+        const std::string failure = saveIsRefused(true, old);
+        setImmutable(".", false);
+        return failure;
+    });
+    if (!outcome.permitted) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(outcome.failure, "");
 }
 
 }  // namespace
