@@ -174,6 +174,15 @@ UWide distance(Wide from, Wide to) {
 
 void styledLine(Coord x1, Coord y1, Coord x2, Coord y2) {
     const GraphicsState& state = graphicsState();
+    // A solid thin line between neighbouring pixels on the screen (a curve drawn densely
+    // is millions of them) lights just its two ends.
+    if (state.linePattern == 0xFFFF && state.thickness != 3 && onScreen(x1, y1) &&
+        onScreen(x2, y2) && x2 - x1 <= 1 && x1 - x2 <= 1 && y2 - y1 <= 1 && y1 - y2 <= 1) {
+        const std::uint8_t index = colourIndex(state.colour);
+        plotUnclipped(static_cast<int>(x1), static_cast<int>(y1), index);
+        plotUnclipped(static_cast<int>(x2), static_cast<int>(y2), index);
+        return;
+    }
     const UWide dx = distance(x1, x2);
     const UWide dy = distance(y1, y2);
     const int stepX = x2 >= x1 ? 1 : -1, stepY = y2 >= y1 ? 1 : -1;
