@@ -204,7 +204,18 @@ void line(Coord x1, Coord y1, Coord x2, Coord y2) { styledLine(x1, y1, x2, y2); 
 
 void lineto(Coord x, Coord y) {
     GraphicsState& state = graphicsState();
-    styledLine(state.currentX, state.currentY, x, y);
+    const Coord x1 = state.currentX, y1 = state.currentY;
+    // The neighbouring pixels of styledLine's shortcut, with one look at the state.
+    if (state.linePattern == 0xFFFF && state.thickness != 3 && x - x1 <= 1 && x1 - x <= 1 &&
+        y - y1 <= 1 && y1 - y <= 1 && x1 >= 0 && x1 < screenWidth && y1 >= 0 && y1 < screenHeight &&
+        x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) {
+        auto& pixels = mutableSurface().pixels;
+        const std::uint8_t index = colourIndex(state.colour);
+        pixels[static_cast<std::size_t>(y1 * screenWidth + x1)] = index;
+        pixels[static_cast<std::size_t>(y * screenWidth + x)] = index;
+    } else {
+        styledLine(x1, y1, x, y);
+    }
     state.currentX = x;
     state.currentY = y;
 }

@@ -11,6 +11,7 @@
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
+#include "plot/sweep_paint.h"
 
 CurveSweep sweep;
 
@@ -89,59 +90,44 @@ std::string pointLabelText(long double y, std::int32_t scaleRatio) {
     return stripLeadingZeros(formatThreeDigits(lastDigits));
 }
 
-void drawMarker(int colour) {
-    const CurveSettings& curve = currentCurve();
-    const ScreenPoint p = sweep.pixel;
-    const Coord size = curve.markerSize;
-    setfillstyle(curve.fillMarker ? 1 : 0, colour);
-    switch (curve.markerKind) {
-        case 0: putpixel(p.x, p.y, colour); break;
-        case 1:
-            circle(p.x, p.y, size);
-            if (curve.fillMarker && size > 1) floodfill(p.x + 1, p.y + 1, colour);
-            break;
-        case 2: bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true); break;
-        default: break;
-    }
-    moveto(p.x, p.y);
-}
+void drawMarker(Ink ink) { paintMarker(sweep.pixel, ink); }
 
-void plotPoint(long double x, long double y, int colour, bool withMarker) {
+void plotPoint(long double x, long double y, Ink ink, bool withMarker) {
     const CurveSettings& curve = currentCurve();
-    setlinestyle(curveLineStyle(curve), 0, curve.thickLine ? 3 : 1);
-    setcolor(colour);
+    paintLineStyle();
+    paintColour(ink);
     if (!sweep.lineStarted) {
         const ScreenPoint start = curve.startAtOrigin
                                       ? ScreenPoint{document.yAxisX, document.xAxisY}
                                       : mapToScreen(sweep.curve, x, y);
-        moveto(start.x, start.y);
-        putpixel(start.x, start.y, colour);
+        paintMove(start);
+        paintPixel(start, ink);
         sweep.lineStarted = true;
     }
     sweep.pixel = mapToScreen(sweep.curve, x, y);
     if (!insideScreen(sweep.pixel) || sweep.steppedOver) return;
     if (!sweep.outsideInterval) {
         if (document.plotAsPoints) {
-            putpixel(sweep.pixel.x, sweep.pixel.y, colour);
+            paintPixel(sweep.pixel, ink);
         } else {
-            lineto(sweep.pixel.x, sweep.pixel.y);
+            paintLineTo(sweep.pixel);
         }
     }
-    if (withMarker) drawMarker(colour);
+    if (withMarker) drawMarker(ink);
 }
 
 void plotMarkedPoint() {
     const CurveSettings& curve = currentCurve();
-    plotPoint(sweep.sweepX, sweep.sweepY, curve.lineColour, true);
+    plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, true);
     if (document.showPointValues) {
         const ScreenPoint p = sweep.pixel;
-        setcolor(4);
+        paintColour(Ink::Red);
         if (!sweep.steppedOver) {
-            outtextxy(p.x - 8, p.y - 8, pointLabelText(sweep.sweepY, curve.scaleRatio));
-            if (std::nearbyint(sweep.sweepY) < 0) outtextxy(p.x - 14, p.y - 8, "-");
+            paintText({p.x - 8, p.y - 8}, pointLabelText(sweep.sweepY, curve.scaleRatio));
+            if (std::nearbyint(sweep.sweepY) < 0) paintText({p.x - 14, p.y - 8}, "-");
         }
-        moveto(p.x, p.y);
-        setcolor(curve.lineColour);
+        paintMove(p);
+        paintColour(Ink::Line);
     }
     if (RunObserver* observer = runObserver())
         observer->markedPoint(sweep.curve, sweep.sweepX, sweep.sweepY, sweep.pixel.x,
@@ -155,10 +141,10 @@ void plotSample(const CurveSettings& curve) {
             plotMarkedPoint();
             sweep.outsideInterval = false;
         }
-        plotPoint(sweep.sweepX, sweep.sweepY, curve.lineColour, false);
+        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, false);
         if (nearWholeNumber(sweep.sweepX, sweep.step)) plotMarkedPoint();
     } else {
-        plotPoint(sweep.sweepX, sweep.sweepY, 4, false);
+        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Red, false);
         if (!sweep.outsideInterval) {
             plotMarkedPoint();
             sweep.outsideInterval = true;

@@ -21,6 +21,9 @@
 #include "core/document_state.h"
 #include "plot/map_to_screen.h"
 
+// The colour of a point: the curve's lineColour, or red (4) outside the Y interval.
+enum class Ink : std::uint8_t { Line, Red };
+
 // The state of the curve being drawn.
 struct CurveSweep {
     int curve = 1;
@@ -76,11 +79,12 @@ void plotSample(const CurveSettings& curve);
 // One sample of the current curve: sets the curve's line style and the colour, begins the
 // line if needed, and when the pixel lies inside columns 1..638 and rows 1..478 draws the
 // point (unless outside the Y interval) and, withMarker, its marker.
-void plotPoint(long double x, long double y, int colour, bool withMarker);
+void plotPoint(long double x, long double y, Ink ink, bool withMarker);
 // plotPoint at (sweepX, sweepY) in lineColour with marker, then the value label.
 void plotMarkedPoint();
-// The marker of the current curve at (px, py) in colour; ends with moveto(px, py).
-void drawMarker(int colour);
+// The marker of the current curve at (px, py) in the ink's colour; ends with
+// moveto(px, py).
+void drawMarker(Ink ink);
 // The label text of a value: |y * scaleRatio| rounded (ties to even), its last three
 // digits without leading zeros.
 std::string pointLabelText(long double y, std::int32_t scaleRatio);

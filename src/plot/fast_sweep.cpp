@@ -5,8 +5,13 @@
 #include "core/run_observer.h"
 #include "plot/float48.h"
 #include "plot/sweep_context.h"
+#include "plot/sweep_paint.h"
 
 namespace {
+
+// Whether two curves' samples take the same path: the same X and Y interval, ratio and
+// start, formula curves both (the value never depends on the formula's text).
+bool sameSamplePath(const CurveSettings& a, const CurveSettings& b);
 
 // One run: the columns move one way only, so the samples in columns near the screen
 // are one stretch between two far ones.
@@ -91,6 +96,17 @@ void drawCurveSliceFast(int c, long double from, long double to) {
     sweepFormulaSliceFast(document.curves[static_cast<std::size_t>(c)], from, to);
 }
 
+namespace {
+
+bool sameSamplePath(const CurveSettings& a, const CurveSettings& b) {
+    return a.tableInput == 0 && b.tableInput == 0 && a.intervalXMinus == b.intervalXMinus &&
+           a.intervalXPlus == b.intervalXPlus && a.intervalYMinus == b.intervalYMinus &&
+           a.intervalYPlus == b.intervalYPlus && a.scaleRatio == b.scaleRatio &&
+           (a.startAtOrigin != 0) == (b.startAtOrigin != 0);
+}
+
+}  // namespace
+
 void drawCurvesFast() {
     // An observer asks for every sample and every marked point, which only the
     // reference sweep visits one by one.
@@ -99,8 +115,35 @@ void drawCurvesFast() {
         drawCurvesReference();
         return;
     }
+    const auto curve = [](int c) -> const CurveSettings& {
+        return document.curves[static_cast<std::size_t>(c)];
+    };
+    // A curve whose path a later curve shares keeps its calls, and the later curves
+    // make them again with their own settings instead of sweeping; curves are still
+    // painted one after the other, so markers flood-filled over earlier curves come
+    // out the same. One record is kept at a time.
+    PaintRecord record;
+    int recorded = 0;
     for (int c = 1; c <= curvesToDraw(); ++c) {
         sweep.lineStarted = false;
+        if (recorded != 0 && record.complete && sameSamplePath(curve(c), curve(recorded))) {
+            sweep.curve = c;
+            replayPaintRecord(record);
+            sweep = record.end;
+            sweep.curve = c;
+            continue;
+        }
+        bool shared = false;
+        for (int later = c + 1; later <= curvesToDraw() && !shared; ++later)
+            shared = sameSamplePath(curve(c), curve(later));
+        if (!shared) {
+            drawCurveFast(c);
+            continue;
+        }
+        startPaintRecord(record);
         drawCurveFast(c);
+        stopPaintRecord();
+        record.end = sweep;
+        recorded = c;
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "plot/sweep_context.h"
+#include "plot/sweep_paint.h"
 
 namespace {
 
@@ -61,14 +62,13 @@ void sweepFarStretch(const SweepContext& context, SampleIndex first, SampleIndex
             marked = crossing;
         }
         if (marked >= 0) {
-            const ScreenPoint p = context.pixel(marked);
-            moveto(p.x, p.y);
+            paintMove(context.pixel(marked));
         }
     }
     // A sample outside the interval that is not the first one there leaves red set.
     const bool outsideBeforeEnd =
         last > first ? !context.inside(context.y(last - 1)) : outsideBefore;
-    setcolor(outsideAtEnd && outsideBeforeEnd ? 4 : context.curve.lineColour);
+    paintColour(outsideAtEnd && outsideBeforeEnd ? Ink::Red : Ink::Line);
     sweep.outsideInterval = outsideAtEnd;
     sweep.pixel = mapToScreen(sweep.curve, context.x(last), yLast);
 }

@@ -444,6 +444,35 @@ const EdgeCase edgeCases[] = {
          document.curves[3].intervalXMinus = -30;
          document.curves[3].startAtOrigin = 1;
      }},
+    // Curves on one path are painted from the calls kept for the first of them, each
+    // with its own colour, style and marker; filled markers flood over earlier curves.
+    {"ten curves on one path, each its own look",
+     [] {
+         document.curveCount = 10;
+         document.precision = 997;
+         for (int c = 1; c <= 10; ++c) {
+             CurveSettings& k = document.curves[static_cast<std::size_t>(c)];
+             k.intervalYMinus = -3;
+             k.intervalYPlus = 3;
+             k.lineStyle = static_cast<std::uint8_t>(c % 5);
+             k.thickLine = c % 2 == 1;
+             k.markerKind = static_cast<std::uint8_t>(c % 4);
+             k.markerSize = static_cast<std::uint16_t>(c);
+             k.fillMarker = c % 3 != 0 ? 1 : 0;
+             k.lineColour = static_cast<Colour>(c == 7 ? 4 : c);
+         }
+     }},
+    {"paths that come back",
+     [] {
+         document.curveCount = 5;
+         document.curves[2].intervalXMinus = -5;
+         document.curves[4].intervalXMinus = -5;
+         document.curves[4].lineColour = 12;
+         document.curves[3].startAtOrigin = 1;
+         document.curves[5].scaleRatio = 2;
+         document.curves[1].markerSize = 9;
+         document.curves[3].markerSize = 6;
+     }},
     // The default document, the examples of the curve drawing.
     {"default document", [] {}},
     {"default document cut at 3",
