@@ -102,7 +102,10 @@ void drawUnmarkedSamples(const SweepContext& context, Stretch stretch, SampleInd
     for (SampleIndex j = first; j <= last;) {
         const ScreenPoint p = known == j ? knownPixel : context.pixel(j);
         known = last + 1;
-        const SampleIndex guess = j + 1 <= last ? seed.after(p, j + 1, last, j + length) : j + 1;
+        // Where pixels hold few samples the last pixel's length is guess enough, and
+        // cheaper than working the seed out.
+        const SampleIndex guess =
+            length >= 16 && j + 1 <= last ? seed.after(p, j + 1, last, j + length) : j + length;
         const SampleIndex next = firstTrue(j + 1, last, guess, [&](SampleIndex i) {
             const ScreenPoint q = context.pixel(i);
             if (q == p) return false;
