@@ -45,10 +45,9 @@ long double drawnFromFor(int c, long double from, long double to) {
     }
     if (!(to - from > nearSpan)) return none;
     // Columns only rise, or only fall, with x: the x near the screen are one interval.
-    constexpr Coord reach = 64;  // a label's reach, as far samples are judged by it
     const auto side = [&](long double x) {
         const Coord column = mapToScreen(c, x, 0).x;
-        return column < -reach ? -1 : column > screenWidth - 1 + reach ? 1 : 0;
+        return column < -labelReach ? -1 : column > screenWidth - 1 + labelReach ? 1 : 0;
     };
     const int endSide = side(to);
     long double last = to;  // the last x near the screen

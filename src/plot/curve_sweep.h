@@ -42,6 +42,10 @@ struct CurveSweep {
 
 extern CurveSweep sweep;
 
+// A label is written at most 3 glyphs and a "-" (8 pixels each) from its point, so a
+// sample whose pixel lies farther than this off the screen can change no pixel.
+inline constexpr Coord labelReach = 64;
+
 // No scale the edit pages allow puts more than 76800 units of x (768 columns of 100)
 // near the screen, so this span never cuts a chart made with them.
 inline constexpr long double nearSpan = 131072;
