@@ -3,8 +3,10 @@ BUILD      ?= build
 SAN_BUILD  ?= build-san
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX     ?= /usr/local
+DEB_BUILD  ?= build-deb
 
-.PHONY: all deps build run test test-unit test-san bench fuzz clean
+.PHONY: all deps build run test test-unit test-san install deb bench fuzz clean
 
 all: build
 
@@ -17,8 +19,15 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd examples && ../$(BUILD)/tovra
+# Builds tovra alone, without the tests, and says one line before the window appears;
+# the build's own output is shown only when it fails.
+run: deps
+	@echo "Building tovra (log: $(BUILD)/run-build.log) ..."
+	@mkdir -p $(BUILD)
+	@{ [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS); } >$(BUILD)/run-build.log 2>&1 && \
+	  cmake --build $(BUILD) -j $(JOBS) --target tovra >>$(BUILD)/run-build.log 2>&1 || \
+	  { cat $(BUILD)/run-build.log; exit 1; }
+	@cd examples && $(abspath $(BUILD))/tovra
 
 test: build
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DTOVRA_SANITIZE=ON
@@ -26,8 +35,20 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
 
+# The installed files name their folders (the man pages), so the prefix is configured
+# into the build, not only given to the install step. DESTDIR stages the install.
+install: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# A Debian package from its own build under /usr, checked with lintian.
+deb:
+	@scripts/install-deps deb
+	JOBS=$(JOBS) scripts/make-deb $(DEB_BUILD) .
+
 bench: deps
-	@scripts/install-deps --bench
+	@scripts/install-deps bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOVRA_BENCH=ON -DTOVRA_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/tovra_bench
@@ -36,4 +57,4 @@ fuzz: deps
 	scripts/run-fuzz
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD) build-bench build-fuzz

@@ -4,6 +4,7 @@
 #include "menu/help_line.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/program_location.h"
 #include "platform/run_state.h"
 #include "platform/text_file.h"
 
@@ -58,6 +59,23 @@ void drawHelpText(std::string_view rawLine, int y) {
     outtextxy(48, y, line.text);
 }
 
+// Opens the help file from the current directory, where a user's own file wins, and
+// otherwise the one that came with the program: in the data folder of an installed
+// program, or the examples a build tree links beside its executables.
+bool openHelpFile(TextFile& file) {
+    assignFile(file, helpFileName);
+    resetFile(file);
+    if (ioResult() == 0) return true;
+    const std::string folder = programDirectory();
+    if (folder.empty() || helpFileName.empty()) return false;
+    for (const char* beside : {"/../share/tovra/", "/examples/"}) {
+        assignFile(file, folder + beside + helpFileName);
+        resetFile(file);
+        if (ioResult() == 0) return true;
+    }
+    return false;
+}
+
 bool findRecord(TextFile& file, const std::string& key) {
     std::string line;
     while (!endOfFile(file)) {
@@ -109,9 +127,7 @@ void serveHelpKey() {
     if (menu.lastKey != keyF1Code) return;
 
     OpenHelpFile help;
-    assignFile(help.file, helpFileName);
-    resetFile(help.file);
-    if (ioResult() != 0) return;
+    if (!openHelpFile(help.file)) return;
 
     if (!findRecord(help.file, helpRecordKey())) return;
     std::string firstLine;

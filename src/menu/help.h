@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The help file's name, given once at start-up; the file is opened at each F1.
+// The help file's name, given once at start-up; the file is opened at each F1, from the
+// current directory, or else from the folder installed beside the program.
 extern std::string helpFileName;
 
 void serveHelpKey();

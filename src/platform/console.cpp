@@ -56,10 +56,12 @@ void TextBackground(int colour) {
 }
 
 void ClrScr() {
+    // Text after the clear starts at the start of a line on the terminal too.
+    if (model.column != 1) consoleEcho::newLine();
     for (auto& row : model.cells) row.fill(blankCell());
     model.column = 1;
     model.row = 1;
-    consoleEcho::clearScreen(model.colour, model.background);
+    consoleEcho::clearScreen();
 }
 
 void GotoXY(int column, int row) {

@@ -70,11 +70,8 @@ void reset() {
     sentBackground = -1;
 }
 
-void clearScreen(int colour, int background) {
-    if (!echoOn || !ansi) return;
-    sendColours(colour, background);
-    put("\x1b[2J\x1b[H");
-    std::fflush(stdout);
+void clearScreen() {
+    // The terminal is the user's: what it shows stays, and the text goes on below it.
 }
 
 void moveCursor(int fromColumn, int fromRow, int column, int row) {

@@ -10,7 +10,9 @@ void setEnabled(bool enabled);
 // Forgets what was sent (a new run starts from a plain terminal).
 void reset();
 
-void clearScreen(int colour, int background);
+// The screen was cleared; the terminal is not, the lines just follow (the caller has
+// begun a new line).
+void clearScreen();
 // The cursor moved from (fromColumn, fromRow) to (column, row) by GotoXY.
 void moveCursor(int fromColumn, int fromRow, int column, int row);
 // One character written at the cursor in the given colours.

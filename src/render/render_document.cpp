@@ -1,6 +1,9 @@
 #include "render/render_document.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
@@ -27,9 +30,31 @@ bool openForChart(const std::string& path) {
     return openDocumentFile(path) && checkAndLoadDocument() == 0;
 }
 
+// Why the document cannot be read, in the system's words: the file services keep only
+// the DOS error number, so the failure is met again with the C library.
+std::string whyUnreadable(const std::string& path, const std::string& otherwise) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::strerror(errno);
+    errno = 0;
+    std::fgetc(file);
+    const int err = std::ferror(file) != 0 ? errno : 0;
+    std::fclose(file);
+    if (err != 0) return std::strerror(err);
+    return otherwise;
+}
+
 }  // namespace
 
-int renderDocument(const std::string& documentPath, const std::string& pngPath) {
+int renderDocument(const std::string& documentPath, const std::string& pngPath, int scale) {
+    // Standard output is taken for the picture before anything is printed, so that the
+    // report of a bad file goes to the error output instead.
+    std::FILE* pictureStream = nullptr;
+    if (pngPath == "-") {
+        std::string error;
+        pictureStream = claimStandardOutputForPicture(error);
+        if (pictureStream == nullptr) return failure("cannot write to standard output: " + error);
+    }
     // On the document page: Right five times to "Vytvorit", then Enter. The chart's own
     // key wait finds the script used up, which is where the picture is taken.
     const std::string keys = scriptKey::right + scriptKey::right + scriptKey::right +
@@ -44,7 +69,9 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath) 
     resetRunState();
     resetDocument();
     try {
-        if (!openForChart(documentPath)) return failure("cannot read " + documentPath);
+        if (!openForChart(documentPath))
+            return failure("cannot read " + documentPath + ": " +
+                           whyUnreadable(documentPath, "the file cannot be opened"));
         // The open command leaves centred text and the start page's slot 0 with Enter,
         // which opens the document page at once.
         settextjustify(CENTER_TEXT, CENTER_TEXT);
@@ -56,11 +83,21 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath) 
     } catch (const ScriptEnded&) {
     } catch (const ProgramHalt& halt) {
         if (halt.exitCode == renderBadLines) return renderBadLines;
-        return failure("cannot read " + documentPath);
+        return failure("cannot read " + documentPath + ": " +
+                       whyUnreadable(documentPath, "I/O error " + std::to_string(halt.exitCode)));
     }
     setActiveBackend(nullptr);
     if (backend.snapshots().empty()) return failure("nothing was drawn");
-    if (!writeSurfacePng(backend.snapshots().back(), pngPath))
-        return failure("cannot write " + pngPath);
+    const Surface& picture = backend.snapshots().back();
+    if (pictureStream != nullptr) {
+        const std::string failed = writeSurfacePng(picture, pictureStream, scale);
+        const bool closed = std::fclose(pictureStream) == 0;
+        if (!failed.empty()) return failure("cannot write to standard output: " + failed);
+        if (!closed)
+            return failure("cannot write to standard output: " + std::string(std::strerror(errno)));
+    } else if (const std::string failed = writeSurfacePng(picture, pngPath, scale);
+               !failed.empty()) {
+        return failure("cannot write " + pngPath + ": " + failed);
+    }
     return firstFaultyFormulaCurve() != 0 ? renderFaultyFormula : renderWritten;
 }

@@ -12,6 +12,8 @@ inline constexpr int renderFaultyFormula = 3;  // the PNG shows the formula mess
 
 // Opens the document exactly as "Otevrit" does (check, then load), runs the document page
 // headless with the keys that highlight "Vytvorit" and press Enter, and writes the screen
-// that waits for the chart's key. Bad lines print tovra's report on the console. Messages
-// of failures go to stderr.
-int renderDocument(const std::string& documentPath, const std::string& pngPath);
+// that waits for the chart's key, each pixel as scale x scale pixels (1 to 8), to
+// pngPath, or to standard output when it is "-". Bad lines print tovra's report on the
+// console (on the error output when the picture goes to standard output). Messages of
+// failures go to stderr, each with its reason.
+int renderDocument(const std::string& documentPath, const std::string& pngPath, int scale = 1);

@@ -8,5 +8,10 @@ int main() {
     auto window = makeSdlBackend();
     setActiveBackend(window.get());
     setConsoleEcho(true);
-    return runTovra();
+    const int exitCode = runTovra();
+    // A stop with a report leaves it on the window's text screen until the user has
+    // seen it; the exit code stays the stop's own.
+    if (exitCode != 0) window->holdTextScreen();
+    setActiveBackend(nullptr);
+    return exitCode;
 }

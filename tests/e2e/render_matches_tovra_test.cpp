@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -173,7 +175,136 @@ TEST(RenderTool, UsageAndUnreadableFiles) {
     EXPECT_EQ(run.exitCode, 1);
     run = runTool("--help");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("tovra-render DOCUMENT.tov OUTPUT.png"), std::string::npos);
+    EXPECT_NE(run.out.find("tovra-render [--scale N] DOCUMENT.tov OUTPUT.png"), std::string::npos);
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Width, height and RGB triples of any PNG; width 0 when it cannot be read.
+struct AnyPng {
+    png_uint_32 width = 0, height = 0;
+    std::vector<png_byte> rgb;
+};
+
+AnyPng readAnyPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    AnyPng png;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return png;
+    image.format = PNG_FORMAT_RGB;
+    png.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return png;
+    }
+    png.width = image.width;
+    png.height = image.height;
+    return png;
+}
+
+TEST(RenderTool, WritesToStandardOutputAndEnlarged) {
+    ScopedTempDir dir;
+    dir.writeFile("doc.tov", sourceExample("krivky.tov"));
+    ASSERT_EQ(runTool("doc.tov out.png").exitCode, 0);
+    const std::string picture = fileBytes("out.png");
+    ASSERT_FALSE(picture.empty());
+
+    ToolRun run = runTool("doc.tov -");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == picture) << "standard output differs from the file";
+
+    run = runTool("--scale 3 doc.tov big.png");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const AnyPng small = readAnyPng("out.png");
+    const AnyPng big = readAnyPng("big.png");
+    ASSERT_EQ(big.width, 1920u);
+    ASSERT_EQ(big.height, 1440u);
+    ASSERT_EQ(small.width, 640u);
+    for (png_uint_32 y = 0; y < big.height; ++y) {
+        for (png_uint_32 x = 0; x < big.width; ++x) {
+            const std::size_t from = ((y / 3) * small.width + x / 3) * 3;
+            const std::size_t to = (y * big.width + x) * 3;
+            ASSERT_TRUE(big.rgb[to] == small.rgb[from] && big.rgb[to + 1] == small.rgb[from + 1] &&
+                        big.rgb[to + 2] == small.rgb[from + 2])
+                << x << "," << y;
+        }
+    }
+    // The scale goes anywhere among the names; standard output takes it too.
+    run = runTool("doc.tov - --scale 8");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    dir.writeFile("eight.png", run.out);
+    EXPECT_EQ(readAnyPng("eight.png").width, 5120u);
+}
+
+TEST(RenderTool, RefusesBadArgumentsWithTheirReason) {
+    ScopedTempDir dir;
+    dir.writeFile("doc.tov", sourceExample("default.tov"));
+    struct ArgumentCase {
+        const char* arguments;
+        const char* saying;
+    };
+    const std::vector<ArgumentCase> cases = {
+        {"doc.tov out.txt", "does not end in .png"},
+        {"doc.tov out", "does not end in .png"},
+        {"--scale 0 doc.tov a.png", "--scale takes a whole number from 1 to 8, not 0"},
+        {"--scale 9 doc.tov a.png", "--scale takes a whole number from 1 to 8, not 9"},
+        {"--scale x doc.tov a.png", "--scale takes a whole number from 1 to 8, not x"},
+        {"doc.tov a.png --scale", "--scale needs a number"},
+        {"--size 2 doc.tov a.png", "unknown option --size"},
+        {"doc.tov", "expected DOCUMENT.tov OUTPUT.png"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments;
+        EXPECT_NE(run.err.find(c.saying), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists("out.txt"));
+    EXPECT_FALSE(std::filesystem::exists("a.png"));
+    // Any case of the extension is a PNG name.
+    EXPECT_EQ(runTool("doc.tov OUT.PNG").exitCode, 0);
+}
+
+TEST(RenderTool, FailuresSayWhy) {
+    ScopedTempDir dir;
+    dir.writeFile("doc.tov", sourceExample("default.tov"));
+    std::filesystem::create_directory("folder.tov");
+    std::filesystem::create_directory("taken.png");
+    struct FailureCase {
+        const char* arguments;
+        std::string saying;
+    };
+    const std::vector<FailureCase> cases = {
+        {"missing.tov out.png", std::string("cannot read missing.tov: ") + std::strerror(ENOENT)},
+        {"folder.tov out.png", std::string("cannot read folder.tov: ") + std::strerror(EISDIR)},
+        {"doc.tov no-such-folder/out.png",
+         std::string("cannot write no-such-folder/out.png: ") + std::strerror(ENOENT)},
+        {"doc.tov taken.png", std::string("cannot write taken.png: ") + std::strerror(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments;
+        EXPECT_EQ(run.err, "tovra-render: " + c.saying + "\n") << c.arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists("out.png"));
+}
+
+TEST(RenderTool, WithThePictureOnStandardOutputTheReportGoesToErrors) {
+    ScopedTempDir dir;
+    std::string text = sourceExample("default.tov");
+    text.replace(0, text.find("\r\n"), "abc");  // line 1 expects a number
+    dir.writeFile("bad.tov", text);
+    const ToolRun run = runTool("bad.tov -");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Spatna polozka v souboru TOV na 1. radku"), std::string::npos)
+        << run.err;
 }
 
 }  // namespace

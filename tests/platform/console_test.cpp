@@ -164,7 +164,8 @@ TEST_F(ConsoleTest, EchoesAnsiSequencesToATerminal) {
         setConsoleEcho(true);
         TextBackground(0);
         TextColor(7);
-        ClrScr();
+        consoleWrite("x");
+        ClrScr();  // never cleared on the user's terminal: a new line, then the text
         TextColor(4 + Blink);
         consoleWrite("a");
         TextColor(12);
@@ -178,7 +179,7 @@ TEST_F(ConsoleTest, EchoesAnsiSequencesToATerminal) {
     // The terminal turns line feeds into CR LF by itself, so line ends arrive doubled
     // in their CR.
     EXPECT_EQ(out,
-              "\x1b[0;37;40m\x1b[2J\x1b[H"
+              "\x1b[0;37;40mx\r\r\n"
               "\x1b[0;5;31;40ma"
               "\x1b[0;91;44mb"
               "\x1b[2B\x1b[44G"

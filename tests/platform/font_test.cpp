@@ -131,3 +131,79 @@ TEST(FontTest, ControlCodesShowThePcPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+bool textPixel(const TextGlyph& g, int column, int row) {
+    return ((g[static_cast<std::size_t>(row)] >> (7 - column)) & 1) != 0;
+}
+
+TEST(TextFontTest, BlanksBlocksAndEveryOtherCode) {
+    for (const int code : {0, 32, 255})
+        for (const auto row : textModeGlyphs[static_cast<std::size_t>(code)]) EXPECT_EQ(row, 0);
+    for (const auto row : textModeGlyphs[219]) EXPECT_EQ(row, 0xFF);
+    // The half blocks: lower, left, right, upper.
+    for (int row = 0; row < textGlyphHeight; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        EXPECT_EQ(textModeGlyphs[220][r], row >= 8 ? 0xFF : 0x00) << row;
+        EXPECT_EQ(textModeGlyphs[221][r], 0xF0) << row;
+        EXPECT_EQ(textModeGlyphs[222][r], 0x0F) << row;
+        EXPECT_EQ(textModeGlyphs[223][r], row < 8 ? 0xFF : 0x00) << row;
+    }
+    for (int code = 1; code < 255; ++code) {
+        if (code == ' ') continue;
+        bool any = false;
+        for (const auto row : textModeGlyphs[static_cast<std::size_t>(code)]) any = any || row != 0;
+        EXPECT_TRUE(any) << "code " << code;
+    }
+}
+
+// Box pieces side by side or one above the other continue each other's lines exactly.
+TEST(TextFontTest, BoxPiecesMeetTheirNeighbours) {
+    struct Join {
+        int first, second;
+    };
+    // clang-format off
+    const Join sideBySide[] = {
+        {196, 196}, {196, 197}, {196, 210}, {210, 196},  // single horizontal lines
+        {205, 205}, {205, 203}, {203, 205}, {201, 205}, {205, 187}, {205, 216}, {216, 205},
+        {204, 205}, {205, 185}, {205, 206}, {206, 205}, {200, 205}, {205, 188},  // double
+    };
+    const Join aboveBelow[] = {
+        {179, 179}, {179, 197}, {179, 216}, {216, 179},  // single vertical lines
+        {186, 186}, {186, 206}, {206, 186}, {201, 186}, {186, 200}, {186, 215}, {215, 186},
+        {203, 186}, {186, 202}, {187, 186}, {186, 188}, {186, 185}, {204, 186},  // double
+    };
+    // clang-format on
+    for (const Join& j : sideBySide) {
+        const TextGlyph& left = textModeGlyphs[static_cast<std::size_t>(j.first)];
+        const TextGlyph& right = textModeGlyphs[static_cast<std::size_t>(j.second)];
+        int lit = 0;
+        for (int row = 0; row < textGlyphHeight; ++row) {
+            EXPECT_EQ(textPixel(left, 7, row), textPixel(right, 0, row))
+                << j.first << " beside " << j.second << ", row " << row;
+            lit += textPixel(left, 7, row) ? 1 : 0;
+        }
+        EXPECT_GT(lit, 0) << j.first << " beside " << j.second;
+    }
+    // The double lines are two strokes, not the single line the console font offers.
+    int doubleRows = 0;
+    for (int row = 0; row < textGlyphHeight; ++row)
+        doubleRows += textPixel(textModeGlyphs[205], 0, row) ? 1 : 0;
+    EXPECT_EQ(doubleRows, 2);
+    int strokeStarts = 0;
+    for (int column = 0; column < 8; ++column)
+        strokeStarts += textPixel(textModeGlyphs[186], column, 0) &&
+                                (column == 0 || !textPixel(textModeGlyphs[186], column - 1, 0))
+                            ? 1
+                            : 0;
+    EXPECT_EQ(strokeStarts, 2);
+    for (const Join& j : aboveBelow) {
+        const TextGlyph& top = textModeGlyphs[static_cast<std::size_t>(j.first)];
+        const TextGlyph& bottom = textModeGlyphs[static_cast<std::size_t>(j.second)];
+        EXPECT_NE(top[15], 0) << j.first << " above " << j.second;
+        EXPECT_EQ(top[15], bottom[0]) << j.first << " above " << j.second;
+    }
+}
+
+}  // namespace

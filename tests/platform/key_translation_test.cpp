@@ -95,10 +95,10 @@ TEST(KeyTranslationTest, TextInputBecomesCodePage437) {
         {"\xe2\x96\x88", "\xdb"},      // full block
         {"\xe2\x94\xb4", "\xc1"},      // box piece, stem upwards
         {"\xc2\xa0", "\xff"},          // no-break space
-        {"\xc4\x8d", ""},              // c caron: not in the code page
-        {"\xe2\x82\xac", ""},          // euro sign
-        {"\xf0\x9f\x98\x80", ""},      // emoji
-        {"a\xc4\x8d" "b", "ab"},
+        {"\xc4\x8d", "c"},             // c caron: not in the code page, its base letter
+        {"\xe2\x82\xac", "EUR"},        // euro sign: spelled out
+        {"\xf0\x9f\x98\x80", ""},      // emoji: nothing to spell it with
+        {"a\xc4\x8d" "b\xc5\xaf", "acbu"},
         {"\xff" "a", "a"},            // broken UTF-8 is dropped byte by byte
         {"\xc3", ""},
         {"\x7f", ""},

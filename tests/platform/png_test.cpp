@@ -4,8 +4,11 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -51,8 +54,7 @@ bool readPng(const char* path, ReadBack& out) {
     return true;
 }
 
-TEST(PngTest, WritesTheSurfaceAsFourBitIndices) {
-    ScopedTempDir dir;
+Surface markedSurface() {
     Surface surface;
     surface.background = 1;
     auto set = [&](int x, int y, int c) {
@@ -65,8 +67,13 @@ TEST(PngTest, WritesTheSurfaceAsFourBitIndices) {
     set(638, 479, 14);
     set(320, 240, 8);
     for (int c = 0; c < 16; ++c) set(100 + c, 10, c);
+    return surface;
+}
 
-    ASSERT_TRUE(writeSurfacePng(surface, "shot.png"));
+TEST(PngTest, WritesTheSurfaceAsFourBitIndices) {
+    ScopedTempDir dir;
+    const Surface surface = markedSurface();
+    ASSERT_EQ(writeSurfacePng(surface, std::string("shot.png")), "");
     ReadBack png;
     ASSERT_TRUE(readPng("shot.png", png));
     EXPECT_EQ(png.width, 640u);
@@ -90,15 +97,56 @@ TEST(PngTest, WritesTheSurfaceAsFourBitIndices) {
                 << x << "," << y;
 }
 
-TEST(PngTest, ReportsAFileThatCannotBeWritten) {
+TEST(PngTest, EnlargesWithWholePixels) {
+    ScopedTempDir dir;
+    const Surface surface = markedSurface();
+    ASSERT_EQ(writeSurfacePng(surface, std::string("big.png"), 3), "");
+    ReadBack png;
+    ASSERT_TRUE(readPng("big.png", png));
+    EXPECT_EQ(png.width, 1920u);
+    EXPECT_EQ(png.height, 1440u);
+    EXPECT_EQ(png.bitDepth, 4);
+    // Every pixel of the picture is the surface pixel whose 3 x 3 block it lies in.
+    for (png_uint_32 y = 0; y < png.height; ++y)
+        for (png_uint_32 x = 0; x < png.width; ++x)
+            ASSERT_EQ(png.rows[y][x], surface.at(static_cast<int>(x / 3), static_cast<int>(y / 3)))
+                << x << "," << y;
+    EXPECT_EQ(writeSurfacePng(surface, std::string("none.png"), 0), "the scale must be 1 to 8");
+    EXPECT_EQ(writeSurfacePng(surface, std::string("none.png"), 9), "the scale must be 1 to 8");
+    struct stat info {};
+    EXPECT_NE(stat("none.png", &info), 0);
+}
+
+TEST(PngTest, SaysWhyAFileCannotBeWritten) {
     ScopedTempDir dir;
     Surface surface;
-    EXPECT_FALSE(writeSurfacePng(surface, "no-such-dir/shot.png"));
+    EXPECT_EQ(writeSurfacePng(surface, std::string("no-such-dir/shot.png")), std::strerror(ENOENT));
     // A device that takes no data fails the write, and is left in place.
-    EXPECT_FALSE(writeSurfacePng(surface, "/dev/full"));
+    EXPECT_EQ(writeSurfacePng(surface, std::string("/dev/full")), std::strerror(ENOSPC));
     struct stat info {};
     ASSERT_EQ(stat("/dev/full", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+TEST(PngTest, NumberedPicturesTakeTheNextFreeName) {
+    ScopedTempDir dir;
+    const Surface surface = markedSurface();
+    // A file of the first name is there already and must stay as it is.
+    std::FILE* taken = std::fopen("tovra001.png", "wb");
+    ASSERT_NE(taken, nullptr);
+    std::fputs("mine", taken);
+    std::fclose(taken);
+    std::string name;
+    ASSERT_EQ(writeNumberedPng(surface, "tovra", name), "");
+    EXPECT_EQ(name, "tovra002.png");
+    ASSERT_EQ(writeNumberedPng(surface, "tovra", name), "");
+    EXPECT_EQ(name, "tovra003.png");
+    ReadBack png;
+    ASSERT_TRUE(readPng("tovra003.png", png));
+    EXPECT_EQ(png.rows[0][0], 15);
+    struct stat info {};
+    ASSERT_EQ(stat("tovra001.png", &info), 0);
+    EXPECT_EQ(info.st_size, 4);
 }
 
 }  // namespace

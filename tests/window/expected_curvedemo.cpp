@@ -1,6 +1,7 @@
 // Writes the picture curvedemo shows, drawn on the script back end, as a PNG: what the
 // window test expects the real window to show.
 #include <cstdio>
+#include <string>
 
 #include "demo/curve_demo.h"
 #include "platform/backend.h"
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     const int exitCode = runCurveDemo();
     setActiveBackend(nullptr);
     if (exitCode != 0 || script.snapshots().empty()) return 1;
-    return writeSurfacePng(script.snapshots().front(), argv[1]) ? 0 : 1;
+    return writeSurfacePng(script.snapshots().front(), std::string(argv[1])).empty() ? 0 : 1;
 }

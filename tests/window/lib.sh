@@ -19,6 +19,10 @@ trap window_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK_DIR/app.err" ]; then
+        echo "the program's error output:" >&2
+        cat "$WORK_DIR/app.err" >&2
+    fi
     exit 1
 }
 
@@ -147,4 +151,28 @@ expect_exit() {
     wait "$APP_PID" || code=$?
     APP_PID=
     [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
+}
+
+# Runs the command given until it succeeds, for at most $1 seconds; fails with the
+# message $2 otherwise.
+wait_until() {
+    local seconds=$1 message=$2
+    shift 2
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || fail "$message"
+        sleep 0.1
+    done
+}
+
+# Whether window $1 shows exactly one of the 640 x 480 pictures that follow.
+window_shows_one_of() {
+    local id=$1
+    shift
+    screenshot "$id" "$WORK_DIR/shot.png"
+    local picture
+    for picture in "$@"; do
+        same_pixels "$WORK_DIR/shot.png" "$picture" && return 0
+    done
+    return 1
 }

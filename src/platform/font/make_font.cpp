@@ -1,10 +1,12 @@
-// Build-time generator of the 8 x 8 code page 437 font: reads a PSF1 or PSF2 console
-// font (gzip-compressed) with a Unicode table, picks the glyph of every code's Unicode
-// code point and writes the 256 glyphs as a C++ source file. Glyphs the font lacks are
-// drawn here by hand; a code still without a glyph fails the build rather than showing
-// a blank.
+// Build-time generator of the two code page 437 fonts: the 8 x 8 font of the graphics
+// screen and the 8 x 16 font of the text screen. Reads PSF1 or PSF2 console fonts
+// (gzip-compressed) with a Unicode table, picks the glyph of every code's Unicode code
+// point and writes the 256 glyphs of each as a C++ source file. Glyphs the 8-row font
+// lacks are drawn here by hand; the 16-row font takes the 8-row glyph, its rows doubled,
+// for what it lacks, and double-line box pieces drawn to meet its single lines. A code
+// still without a glyph fails the build rather than showing a blank.
 //
-// Usage: make_font FONT.psf.gz OUTPUT.cpp
+// Usage: make_font FONT8.psf.gz FONT16.psf.gz OUTPUT.cpp
 
 #include <zlib.h>
 
@@ -22,7 +24,7 @@
 
 namespace {
 
-using Glyph = std::array<std::uint8_t, 8>;
+using Glyph = std::vector<std::uint8_t>;  // one byte a row, bit 7 the leftmost pixel
 
 std::optional<std::vector<std::uint8_t>> readGzip(const char* path) {
     gzFile file = gzopen(path, "rb");
@@ -59,18 +61,17 @@ void addMapping(Font& font, std::uint32_t codePoint, std::size_t glyph) {
 
 // PSF1: 4-byte header, 256 or 512 glyphs of `height` bytes, then per glyph a list of
 // 16-bit code points, 0xFFFE starting combining sequences (ignored), 0xFFFF ending it.
-std::optional<Font> parsePsf1(const std::vector<std::uint8_t>& d) {
+std::optional<Font> parsePsf1(const std::vector<std::uint8_t>& d, unsigned wantedHeight) {
     const unsigned mode = d[2];
     const unsigned height = d[3];
-    if (height != 8) return std::nullopt;
+    if (height != wantedHeight) return std::nullopt;
     const std::size_t count = (mode & 1) != 0 ? 512 : 256;
     std::size_t at = 4;
     if (d.size() < at + count * height) return std::nullopt;
     Font font;
     for (std::size_t g = 0; g < count; ++g) {
-        Glyph glyph{};
-        for (std::size_t row = 0; row < 8; ++row) glyph[row] = d[at + row];
-        font.glyphs.push_back(glyph);
+        font.glyphs.emplace_back(d.begin() + static_cast<std::ptrdiff_t>(at),
+                                 d.begin() + static_cast<std::ptrdiff_t>(at + height));
         at += height;
     }
     if ((mode & 2) == 0) return std::nullopt;  // without a Unicode table nothing maps
@@ -94,7 +95,7 @@ std::optional<Font> parsePsf1(const std::vector<std::uint8_t>& d) {
 
 // PSF2: 32-byte header; the Unicode table holds UTF-8 code points per glyph, 0xFE
 // starting sequences (ignored) and 0xFF ending the glyph's entry.
-std::optional<Font> parsePsf2(const std::vector<std::uint8_t>& d) {
+std::optional<Font> parsePsf2(const std::vector<std::uint8_t>& d, unsigned wantedHeight) {
     if (d.size() < 32) return std::nullopt;
     const std::uint32_t headerSize = readLe32(d, 8);
     const std::uint32_t flags = readLe32(d, 12);
@@ -102,14 +103,14 @@ std::optional<Font> parsePsf2(const std::vector<std::uint8_t>& d) {
     const std::uint32_t bytesPerGlyph = readLe32(d, 20);
     const std::uint32_t height = readLe32(d, 24);
     const std::uint32_t width = readLe32(d, 28);
-    if (height != 8 || width > 8 || bytesPerGlyph != 8 || (flags & 1) == 0) return std::nullopt;
+    if (height != wantedHeight || width > 8 || bytesPerGlyph != wantedHeight || (flags & 1) == 0)
+        return std::nullopt;
     std::size_t at = headerSize;
     if (d.size() < at + std::size_t{count} * bytesPerGlyph) return std::nullopt;
     Font font;
     for (std::uint32_t g = 0; g < count; ++g) {
-        Glyph glyph{};
-        for (std::size_t row = 0; row < 8; ++row) glyph[row] = d[at + row];
-        font.glyphs.push_back(glyph);
+        font.glyphs.emplace_back(d.begin() + static_cast<std::ptrdiff_t>(at),
+                                 d.begin() + static_cast<std::ptrdiff_t>(at + bytesPerGlyph));
         at += bytesPerGlyph;
     }
     for (std::uint32_t g = 0; g < count; ++g) {
@@ -189,18 +190,40 @@ const std::map<std::uint32_t, DrawnGlyph>& handDrawnGlyphs() {
     return glyphs;
 }
 
+std::uint8_t artRow(const char* row) {
+    std::uint8_t bits = 0;
+    for (std::size_t column = 0; column < 8; ++column)
+        if (row[column] == '#') bits = static_cast<std::uint8_t>(bits | (0x80u >> column));
+    return bits;
+}
+
 // The hand-drawn glyphs together with the double-line box pieces.
 std::map<std::uint32_t, DrawnGlyph> allDrawnGlyphs() {
     std::map<std::uint32_t, DrawnGlyph> glyphs = handDrawnGlyphs();
     for (const BoxArt& art : doubleBoxGlyphs) {
-        Glyph rows{};
-        for (std::size_t row = 0; row < 8; ++row)
-            for (std::size_t column = 0; column < 8; ++column)
-                if (art.rows[row][column] == '#')
-                    rows[row] = static_cast<std::uint8_t>(rows[row] | (0x80u >> column));
+        Glyph rows(8);
+        for (std::size_t row = 0; row < 8; ++row) rows[row] = artRow(art.rows[row]);
         glyphs[art.codePoint] = {rows, true};
     }
     return glyphs;
+}
+
+// A double-line box piece in 16 rows. The 16-row font draws a single horizontal line in
+// row 7 and a single vertical one in columns 3-4, as the 8-row art's row 4 and columns
+// do; so the art's rows 3, 4 and 5 (the double lines and the single one between them)
+// become rows 5, 7 and 9, with the vertical strokes carried through rows 6 and 8, and
+// the rows above and below are stretched to fill the cell.
+Glyph tallBoxPiece(const BoxArt& art) {
+    // -1 marks a row between two art rows: only what both of them have goes through.
+    constexpr std::array<int, 16> source = {0, 0, 1, 1, 2, 3, -1, 4, -1, 5, 6, 6, 6, 7, 7, 7};
+    const auto art8 = [&](int row) { return artRow(art.rows[static_cast<std::size_t>(row)]); };
+    Glyph rows(16);
+    for (std::size_t row = 0; row < 16; ++row) {
+        rows[row] = source[row] >= 0
+                        ? art8(source[row])
+                        : static_cast<std::uint8_t>(art8(source[row - 1]) & art8(source[row + 1]));
+    }
+    return rows;
 }
 
 bool blank(const Glyph& glyph) {
@@ -209,71 +232,117 @@ bool blank(const Glyph& glyph) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_font FONT.psf.gz OUTPUT.cpp\n");
-        return 2;
-    }
-    const auto data = readGzip(argv[1]);
+std::optional<Font> loadFont(const char* path, unsigned height) {
+    const auto data = readGzip(path);
     if (!data || data->size() < 4) {
-        std::fprintf(stderr, "make_font: cannot read %s\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "make_font: cannot read %s\n", path);
+        return std::nullopt;
     }
     std::optional<Font> font;
     if ((*data)[0] == 0x36 && (*data)[1] == 0x04) {
-        font = parsePsf1(*data);
-    } else if (data->size() >= 4 && readLe32(*data, 0) == 0x864AB572u) {
-        font = parsePsf2(*data);
+        font = parsePsf1(*data, height);
+    } else if (readLe32(*data, 0) == 0x864AB572u) {
+        font = parsePsf2(*data, height);
     }
-    if (!font) {
-        std::fprintf(stderr, "make_font: %s is not an 8-row PSF font with a Unicode table\n",
-                     argv[1]);
-        return 1;
-    }
+    if (!font)
+        std::fprintf(stderr, "make_font: %s is not a %u-row PSF font with a Unicode table\n", path,
+                     height);
+    return font;
+}
 
+// The font's glyph of the code point, when it has one that is not blank (a blank may
+// stand for a glyph the font does not really have; only the space is blank on purpose).
+std::optional<Glyph> fontGlyph(const Font& font, std::uint32_t codePoint) {
+    const auto found = font.glyphOfCodePoint.find(codePoint);
+    if (found == font.glyphOfCodePoint.end()) return std::nullopt;
+    const Glyph& glyph = font.glyphs[found->second];
+    if (codePoint != 0x20 && blank(glyph)) return std::nullopt;
+    return glyph;
+}
+
+using Table = std::array<Glyph, 256>;
+
+// Codes 0 and 255 stay blank, whatever the font maps to them.
+std::optional<Table> smallTable(const Font& font) {
     const std::map<std::uint32_t, DrawnGlyph> drawnGlyphs = allDrawnGlyphs();
-    std::array<Glyph, 256> table{};
+    Table table;
+    table.fill(Glyph(8, 0));
     bool complete = true;
     for (std::size_t code = 1; code < 255; ++code) {
         const std::uint32_t codePoint = cp437Unicode[code];
         const auto drawn = drawnGlyphs.find(codePoint);
         const bool replaced = drawn != drawnGlyphs.end() && drawn->second.replacesFont;
-        const auto found = font->glyphOfCodePoint.find(codePoint);
-        if (!replaced && found != font->glyphOfCodePoint.end() &&
-            (codePoint == 0x20 || !blank(font->glyphs[found->second]))) {
-            table[code] = font->glyphs[found->second];
-            continue;
-        }
-        if (drawn == drawnGlyphs.end()) {
-            std::fprintf(stderr, "make_font: no glyph for code %zu (U+%04X)\n", code,
+        if (const auto glyph = fontGlyph(font, codePoint); glyph && !replaced) {
+            table[code] = *glyph;
+        } else if (drawn != drawnGlyphs.end()) {
+            table[code] = drawn->second.rows;
+        } else {
+            std::fprintf(stderr, "make_font: no 8-row glyph for code %zu (U+%04X)\n", code,
                          static_cast<unsigned>(codePoint));
             complete = false;
-            continue;
         }
-        table[code] = drawn->second.rows;
     }
-    if (!complete) return 1;
-    // Codes 0 and 255 stay blank, whatever the font maps to them.
+    if (!complete) return std::nullopt;
+    return table;
+}
 
-    std::ofstream out(argv[2], std::ios::binary);
-    out << "// Generated at build time from a console font; do not edit.\n"
-           "#include \"platform/font.h\"\n\n"
-           "const std::array<Glyph, 256> fontGlyphs = {{\n";
-    for (std::size_t code = 0; code < 256; ++code) {
+std::optional<Table> tallTable(const Font& font, const Table& small) {
+    std::map<std::uint32_t, Glyph> boxPieces;
+    for (const BoxArt& art : doubleBoxGlyphs) boxPieces[art.codePoint] = tallBoxPiece(art);
+    Table table;
+    table.fill(Glyph(16, 0));
+    for (std::size_t code = 1; code < 255; ++code) {
+        const std::uint32_t codePoint = cp437Unicode[code];
+        if (const auto piece = boxPieces.find(codePoint); piece != boxPieces.end()) {
+            table[code] = piece->second;
+        } else if (const auto glyph = fontGlyph(font, codePoint)) {
+            table[code] = *glyph;
+        } else {
+            for (std::size_t row = 0; row < 16; ++row) table[code][row] = small[code][row / 2];
+        }
+    }
+    return table;
+}
+
+void writeTable(std::ofstream& out, const char* name, const Table& table) {
+    out << "const std::array<" << (table[0].size() == 8 ? "Glyph" : "TextGlyph") << ", 256> "
+        << name << " = {{\n";
+    for (const Glyph& glyph : table) {
         out << "    {{";
-        for (std::size_t row = 0; row < 8; ++row) {
+        for (std::size_t row = 0; row < glyph.size(); ++row) {
             char text[8];
-            std::snprintf(text, sizeof text, "0x%02X", table[code][row]);
-            out << text << (row < 7 ? ", " : "");
+            std::snprintf(text, sizeof text, "0x%02X", glyph[row]);
+            out << text << (row + 1 < glyph.size() ? ", " : "");
         }
         out << "}},\n";
     }
     out << "}};\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_font FONT8.psf.gz FONT16.psf.gz OUTPUT.cpp\n");
+        return 2;
+    }
+    const std::optional<Font> smallFont = loadFont(argv[1], 8);
+    const std::optional<Font> tallFont = loadFont(argv[2], 16);
+    if (!smallFont || !tallFont) return 1;
+    const std::optional<Table> small = smallTable(*smallFont);
+    if (!small) return 1;
+    const std::optional<Table> tall = tallTable(*tallFont, *small);
+    if (!tall) return 1;
+
+    std::ofstream out(argv[3], std::ios::binary);
+    out << "// Generated at build time from console fonts; do not edit.\n"
+           "#include \"platform/font.h\"\n\n";
+    writeTable(out, "fontGlyphs", *small);
+    out << "\n";
+    writeTable(out, "textModeGlyphs", *tall);
     out.close();
     if (!out) {
-        std::fprintf(stderr, "make_font: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "make_font: cannot write %s\n", argv[3]);
         return 1;
     }
     return 0;

@@ -2,66 +2,162 @@
 
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 struct WriteState {
-    std::FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
+    std::string failure;  // set by the error handler
 };
 
-// libpng reports failures by longjmp; everything that must survive it lives outside
-// the function that calls setjmp.
-bool writeRows(WriteState& state, const std::vector<std::vector<png_byte>>& rows,
-               const std::array<png_color, 16>& palette) {
+std::string systemReason(int err, const char* otherwise) {
+    return err != 0 ? std::string(std::strerror(err)) : std::string(otherwise);
+}
+
+// libpng reports a failure by calling this and never returning; the write callback's
+// errno is still that of the failed write.
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
+    const int err = errno;
+    state->failure = systemReason(err, message != nullptr ? message : "the PNG library failed");
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+using Rows = std::vector<std::vector<png_byte>>;
+
+// libpng's longjmp must not cross anything with a destructor; everything that has one
+// lives in the caller.
+bool writeRows(WriteState& state, std::FILE* file, const Rows& rows,
+               const std::array<png_color, 16>& palette, int scale) {
     if (setjmp(png_jmpbuf(state.png))) return false;
-    png_init_io(state.png, state.file);
-    png_set_IHDR(state.png, state.info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE,
+    png_init_io(state.png, file);
+    const auto width = static_cast<png_uint_32>(screenWidth * scale);
+    const auto height = static_cast<png_uint_32>(screenHeight * scale);
+    png_set_IHDR(state.png, state.info, width, height, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(state.png, state.info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(state.png, state.info);
-    for (const auto& row : rows) png_write_row(state.png, row.data());
+    for (const auto& row : rows) {
+        for (int copy = 0; copy < scale; ++copy) png_write_row(state.png, row.data());
+    }
     png_write_end(state.png, state.info);
     return true;
 }
 
+// Two pixels to a byte, the left one in the high half; each source row once.
+Rows packedRows(const Surface& surface, int scale) {
+    const auto width = static_cast<std::size_t>(screenWidth * scale);
+    Rows rows(screenHeight, std::vector<png_byte>(width / 2));
+    for (int y = 0; y < screenHeight; ++y) {
+        auto& row = rows[static_cast<std::size_t>(y)];
+        for (std::size_t x = 0; x < width; x += 2) {
+            const auto high =
+                static_cast<unsigned>(surface.at(static_cast<int>(x) / scale, y) & 15u);
+            const auto low =
+                static_cast<unsigned>(surface.at(static_cast<int>(x + 1) / scale, y) & 15u);
+            row[x / 2] = static_cast<png_byte>(high << 4 | low);
+        }
+    }
+    return rows;
+}
+
+bool ordinaryFile(std::FILE* file) {
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Writes and closes; removes the file when it is an ordinary one that failed.
+std::string writeAndClose(const Surface& surface, std::FILE* file, const std::string& path,
+                          int scale) {
+    std::string failure = writeSurfacePng(surface, file, scale);
+    // A device or pipe given as the path is not ours to delete.
+    const bool removable = ordinaryFile(file);
+    errno = 0;
+    if (std::fclose(file) != 0 && failure.empty())
+        failure = systemReason(errno, "the file could not be closed");
+    if (!failure.empty() && removable) std::remove(path.c_str());
+    return failure;
+}
+
 }  // namespace
 
-bool writeSurfacePng(const Surface& surface, const std::string& path) {
+std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale) {
+    if (scale < 1 || scale > largestPngScale) return "the scale must be 1 to 8";
     std::array<png_color, 16> palette{};
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const Rgb c = vgaPalette[i == 0 ? static_cast<std::size_t>(surface.background & 15) : i];
         palette[i] = png_color{c.r, c.g, c.b};
     }
-    // Two pixels to a byte, the left one in the high half.
-    std::vector<std::vector<png_byte>> rows(screenHeight, std::vector<png_byte>(screenWidth / 2));
-    for (int y = 0; y < screenHeight; ++y) {
-        for (int x = 0; x < screenWidth; x += 2) {
-            const auto high = static_cast<unsigned>(surface.at(x, y) & 15u);
-            const auto low = static_cast<unsigned>(surface.at(x + 1, y) & 15u);
-            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x / 2)] =
-                static_cast<png_byte>(high << 4 | low);
-        }
-    }
+    const Rows rows = packedRows(surface, scale);
 
     WriteState state;
-    state.file = std::fopen(path.c_str(), "wb");
-    if (state.file == nullptr) return false;
-    state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, onPngError, onPngWarning);
     if (state.png != nullptr) state.info = png_create_info_struct(state.png);
-    bool ok = state.info != nullptr && writeRows(state, rows, palette);
+    errno = 0;
+    bool ok = state.info != nullptr && writeRows(state, file, rows, palette, scale);
     png_destroy_write_struct(&state.png, &state.info);
-    // Only a half-written ordinary file is removed; a device or pipe given as the path
-    // is not ours to delete.
-    struct stat info {};
-    const bool ordinaryFile = fstat(fileno(state.file), &info) == 0 && S_ISREG(info.st_mode);
-    if (std::fclose(state.file) != 0) ok = false;
-    if (!ok && ordinaryFile) std::remove(path.c_str());
-    return ok;
+    if (!ok) return state.failure.empty() ? "the PNG library has no memory" : state.failure;
+    errno = 0;
+    if (std::fflush(file) != 0 || std::ferror(file) != 0)
+        return systemReason(errno, "the picture could not be written");
+    return {};
+}
+
+std::string writeSurfacePng(const Surface& surface, const std::string& path, int scale) {
+    if (scale < 1 || scale > largestPngScale) return "the scale must be 1 to 8";
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return systemReason(errno, "the file could not be opened");
+    return writeAndClose(surface, file, path, scale);
+}
+
+std::string writeNumberedPng(const Surface& surface, const std::string& prefix,
+                             std::string& writtenName) {
+    writtenName.clear();
+    for (int number = 1; number <= 999; ++number) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%03d", number);
+        const std::string name = prefix + digits + ".png";
+        // "x" creates the file only if it is not there, so no picture is overwritten.
+        errno = 0;
+        std::FILE* file = std::fopen(name.c_str(), "wbx");
+        if (file == nullptr) {
+            if (errno == EEXIST) continue;
+            return name + ": " + systemReason(errno, "the file could not be created");
+        }
+        std::string failure = writeAndClose(surface, file, name, 1);
+        if (!failure.empty()) return name + ": " + failure;
+        writtenName = name;
+        return {};
+    }
+    return "every name from " + prefix + "001.png to " + prefix + "999.png is taken";
+}
+
+std::FILE* claimStandardOutputForPicture(std::string& error) {
+    std::fflush(stdout);
+    const int picture = dup(STDOUT_FILENO);
+    if (picture < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    std::FILE* stream = fdopen(picture, "wb");
+    if (stream == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        error = std::strerror(errno);
+        if (stream != nullptr)
+            std::fclose(stream);
+        else
+            close(picture);
+        return nullptr;
+    }
+    return stream;
 }

@@ -3,7 +3,7 @@
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_scancode.h>
 
-#include "platform/cp437.h"
+#include "platform/transliteration.h"
 
 namespace {
 
@@ -132,8 +132,7 @@ std::string codesForTextInput(std::string_view utf8) {
         bool valid = false;
         const char32_t c = nextCharacter(utf8, i, valid);
         if (!valid) continue;
-        const int code = unicodeToCp437(c);
-        if (code >= 0) codes.push_back(static_cast<char>(code));
+        codes += cp437ForTypedCharacter(c);
     }
     return codes;
 }

@@ -6,16 +6,23 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/halt.h"
+#include "platform/png/png_writer.h"
+#include "platform/program_title.h"
 #include "platform/sdl/key_translation.h"
+#include "platform/text_screen.h"
 
 namespace {
 
 constexpr int startScale = 2;
+// How long a wait sleeps at most before it looks at the window again.
+constexpr std::uint64_t longestSleep = 250;
 
 bool environmentHas(const char* name) {
     const char* value = std::getenv(name);
@@ -40,7 +47,9 @@ bool startVideo() {
     return false;
 }
 
-class SdlBackend : public Backend {
+bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCODE_PRINTSCREEN; }
+
+class SdlBackend : public SdlWindow {
   public:
     ~SdlBackend() override {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -54,22 +63,22 @@ class SdlBackend : public Backend {
         SDL_SetWindowTitle(window_, title.c_str());
         SDL_ShowWindow(window_);
         screenOpen_ = true;
-        blank_.fill(0);
-        show(blank_.data(), 0);
+        textShown_ = false;
+        blank_.pixels.fill(0);
+        blank_.background = 0;
+        show(blank_);
         return true;
     }
 
+    // The window stays: from now on it shows the console's text screen.
     void closeScreen() override {
         screenOpen_ = false;
-        if (window_ != nullptr) SDL_HideWindow(window_);
+        textShown_ = false;
     }
 
     unsigned char waitForKey(const Surface& surface) override {
         present(surface);
-        while (pendingCodes_.empty()) {
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, 250) != 0) handle(event);
-        }
+        while (pendingCodes_.empty()) serveEvents(longestSleep);
         const unsigned char code = pendingCodes_.front();
         pendingCodes_.pop_front();
         return code;
@@ -80,10 +89,18 @@ class SdlBackend : public Backend {
         const std::uint64_t end = SDL_GetTicks64() + milliseconds;
         // Events keep being served so that the window stays responsive; keys typed
         // meanwhile wait in the queue as they would in the keyboard buffer.
-        for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-            SDL_Event event;
-            const auto wait = static_cast<int>(std::min<std::uint64_t>(end - now, 250));
-            if (SDL_WaitEventTimeout(&event, wait) != 0) handle(event);
+        for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
+            serveEvents(std::min<std::uint64_t>(end - now, longestSleep));
+    }
+
+    void holdTextScreen() override {
+        if (window_ == nullptr || screenOpen_) return;
+        pendingCodes_.clear();
+        showTextScreen();
+        try {
+            while (pendingCodes_.empty()) serveEvents(longestSleep);
+        } catch (const ProgramHalt&) {
+            // The window was closed: that too ends the wait.
         }
     }
 
@@ -116,33 +133,57 @@ class SdlBackend : public Backend {
         return true;
     }
 
-    // Shows the surface while graphics is on, a black screen after it ended.
+    // Shows the surface while graphics is on, the text screen after it ended.
     void present(const Surface& surface) {
         if (window_ == nullptr) return;
-        if (!screenOpen_) {
-            SDL_ShowWindow(window_);
-            blank_.fill(0);
-            show(blank_.data(), 0);
-            return;
+        if (screenOpen_) {
+            show(surface);
+        } else {
+            showTextScreen();
         }
-        show(surface.pixels.data(), surface.background);
     }
 
-    void show(const std::uint8_t* pixels, int background) {
-        lastPixels_ = pixels;
-        lastBackground_ = background;
+    void showTextScreen() {
+        if (!textShown_) {
+            textShown_ = true;
+            textSince_ = SDL_GetTicks64();
+        }
+        textBlink_ = textBlinkAt(SDL_GetTicks64() - textSince_);
+        drawTextScreen(consoleModel(), textBlink_, textScreen_);
+        show(textScreen_);
+    }
+
+    // Waits up to the given time for one event and serves it; on the text screen the
+    // wait ends early when the blinking changes, so that it is drawn on time.
+    void serveEvents(std::uint64_t longest) {
+        std::uint64_t wait = longest;
+        if (textShown_) wait = std::min(wait, untilTextBlinkChanges(SDL_GetTicks64() - textSince_));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::uint64_t>(wait, 1))) != 0)
+            handle(event);
+        if (textShown_) {
+            const TextBlink now = textBlinkAt(SDL_GetTicks64() - textSince_);
+            if (now.characters != textBlink_.characters || now.cursor != textBlink_.cursor)
+                showTextScreen();
+        }
+    }
+
+    void show(const Surface& surface) {
+        shown_ = &surface;
         void* target = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
         std::array<std::uint32_t, 16> colours{};
         for (std::size_t i = 0; i < colours.size(); ++i) {
-            const Rgb c = vgaPalette[i == 0 ? static_cast<std::size_t>(background & 15) : i];
+            const Rgb c =
+                vgaPalette[i == 0 ? static_cast<std::size_t>(surface.background & 15) : i];
             colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
         }
         for (int y = 0; y < screenHeight; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
                                                          static_cast<std::ptrdiff_t>(y) * pitch);
-            const std::uint8_t* source = pixels + static_cast<std::ptrdiff_t>(y) * screenWidth;
+            const std::uint8_t* source =
+                surface.pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidth;
             for (int x = 0; x < screenWidth; ++x) row[x] = colours[source[x] & 15u];
         }
         SDL_UnlockTexture(texture_);
@@ -168,19 +209,23 @@ class SdlBackend : public Backend {
             case SDL_QUIT: haltProgram(0);
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
-                if (lastPixels_ != nullptr) repaint();
+                if (shown_ != nullptr) repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 // The texture's contents may be lost: fill it again.
-                if (lastPixels_ != nullptr) show(lastPixels_, lastBackground_);
+                if (shown_ != nullptr) show(*shown_);
                 break;
             case SDL_KEYDOWN: {
                 const SDL_Keysym& sym = event.key.keysym;
+                if (isScreenshotKey(sym)) {
+                    if (event.key.repeat == 0) writeScreenshot();
+                    break;
+                }
                 const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym),
                                   keyTypesText(), (sym.mod & KMOD_ALT) != 0};
                 if (isFullScreenToggle(key)) {
-                    toggleFullScreen();
+                    if (event.key.repeat == 0) toggleFullScreen();
                     break;
                 }
                 queue(translator_.keyDown(key));
@@ -201,11 +246,40 @@ class SdlBackend : public Backend {
                next.type == SDL_TEXTINPUT;
     }
 
+    // What is on the screen, as tovra-render writes it. The screen is left as it is;
+    // only a failure is reported, on the error output.
+    void writeScreenshot() {
+        if (shown_ == nullptr) return;
+        std::string name;
+        const std::string failure = writeNumberedPng(*shown_, programTitle(), name);
+        if (!failure.empty())
+            std::fprintf(stderr, "%s: no screenshot: %s\n", programTitle().c_str(),
+                         failure.c_str());
+    }
+
+    // SDL takes the desktop's size for a full-screen window whether or not the window
+    // system grants it; without a window manager nobody does, and the picture would be
+    // placed for a size the window does not have. So the window is first made as large
+    // as its display by itself, which any window system carries out, and put back the
+    // same way afterwards; a window manager then does the rest. The size the picture is
+    // placed for always comes from the window's own size events.
     void toggleFullScreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_,
-                                full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
-        if (lastPixels_ != nullptr) repaint();
+        if (fullScreen_) {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        } else {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+                SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+                SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            }
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        fullScreen_ = !fullScreen_;
+        if (shown_ != nullptr) repaint();
     }
 
     void queue(const std::string& codes) {
@@ -214,16 +288,21 @@ class SdlBackend : public Backend {
 
     bool videoStarted_ = false;
     bool screenOpen_ = false;
+    bool fullScreen_ = false;
+    SDL_Rect windowed_{};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     KeyTranslator translator_;
     std::deque<unsigned char> pendingCodes_;
-    std::array<std::uint8_t, screenWidth * screenHeight> blank_{};
-    const std::uint8_t* lastPixels_ = nullptr;
-    int lastBackground_ = 0;
+    Surface blank_;
+    Surface textScreen_;
+    bool textShown_ = false;
+    std::uint64_t textSince_ = 0;
+    TextBlink textBlink_;
+    const Surface* shown_ = nullptr;  // what the window shows now
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<SdlWindow> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
