@@ -63,10 +63,12 @@ void timeCharts(benchmark::State& state, Loader load, const Estimate& reference)
         total += seconds;
     }
     const double each = total / static_cast<double>(state.iterations());
-    state.counters["samples"] = reference.samples.total;
-    state.counters["on_screen"] = reference.samples.onScreen;
-    state.counters["reference_s"] = reference.seconds;
-    if (reference.seconds > 0) state.counters["speedup"] = reference.seconds / each;
+    if (reference.seconds > 0) {
+        state.counters["samples"] = reference.samples.total;
+        state.counters["on_screen"] = reference.samples.onScreen;
+        state.counters["reference_s"] = reference.seconds;
+        state.counters["speedup"] = reference.seconds / each;
+    }
     reportAgainstGnuplot(state, each);
 }
 
