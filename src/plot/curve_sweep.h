@@ -16,6 +16,7 @@
 // far off the screen, so that every chart ends within seconds.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/document_state.h"
@@ -36,7 +37,7 @@ struct CurveSweep {
     long double step = 0;
     // Samples below this x are stepped over as if their pixels lay far off the screen
     // (see nearSpan); -infinity on every scale the edit pages can set.
-    long double drawnFrom = 0;
+    long double drawnFrom = -std::numeric_limits<long double>::infinity();
     bool steppedOver = false;  // the latest sample is one of them
 };
 

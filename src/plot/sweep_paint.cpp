@@ -4,6 +4,7 @@
 
 #include "core/document_state.h"
 #include "platform/graphics.h"
+#include "platform/run_state.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr std::uint32_t farBit = 1u << 22;
 constexpr int callShift = 24;
 
 PaintRecord* recording = nullptr;
+const RunStateEntry recordingEntry([] { recording = nullptr; });
 
 const CurveSettings& paintedCurve() {
     return document.curves[static_cast<std::size_t>(sweep.curve)];
