@@ -74,6 +74,7 @@ deb:
 	JOBS=$(JOBS) scripts/make-deb $(DEB_BUILD) .
 
 bench: deps
+	@scripts/install-deps bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOVRA_BENCH=ON -DTOVRA_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/tovra_bench

@@ -41,8 +41,8 @@ bool onScreenColumn(Coord x) { return x > 0 && x < screenWidth - 1; }
 SampleCount countCurve(int c) {
     const CurveSettings& curve = document.curves[static_cast<std::size_t>(c)];
     const long double step = sweepStep();
-    const long double xPlus = std::clamp(curve.intervalXPlus, -100000, 100000);
-    long double x = std::clamp(curve.intervalXMinus, -100000, 100000);
+    const long double xPlus = curve.intervalXPlus;
+    long double x = curve.intervalXMinus;
     SampleCount count;
     bool first = true;
     for (;;) {

@@ -3,11 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "bench_screen.h"
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "gnuplot_reference.h"
 #include "menu/layout_page.h"
 #include "platform/script_backend.h"
 
@@ -19,6 +21,7 @@ void BM_LayoutPageKey(benchmark::State& state) {
     for (int i = 0; i < keys; ++i) right += std::string{'\0', 'M'};  // Right, as two codes
     BenchBackend& backend = benchBackend();
     resetDocument();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         backend.setKeys(right);
         // The document page's pass that opens the layout page: slot 3 and Enter.
@@ -29,6 +32,10 @@ void BM_LayoutPageKey(benchmark::State& state) {
         } catch (const ScriptEnded&) {
         }
     }
+    const double perKey =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        (static_cast<double>(keys) * static_cast<double>(state.iterations()));
+    reportAgainstGnuplot(state, perKey);
     state.counters["per_key"] =
         benchmark::Counter(static_cast<double>(keys) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

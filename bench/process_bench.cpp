@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "gnuplot_reference.h"
+
 extern char** environ;
 
 namespace {
@@ -25,6 +27,7 @@ void BM_RenderDefaultDocument(benchmark::State& state) {
     char* argv[] = {program.data(), const_cast<char*>(document.c_str()),
                     const_cast<char*>(png.c_str()), nullptr};
     double childCpu = 0;
+    double wall = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
@@ -35,8 +38,10 @@ void BM_RenderDefaultDocument(benchmark::State& state) {
         int status = 0;
         rusage usage{};
         wait4(child, &status, 0, &usage);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        wall += seconds;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("tovra-render failed");
             return;
@@ -45,6 +50,7 @@ void BM_RenderDefaultDocument(benchmark::State& state) {
                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     }
     state.counters["child_cpu_ms"] = 1000 * childCpu / static_cast<double>(state.iterations());
+    reportAgainstGnuplot(state, wall / static_cast<double>(state.iterations()));
     std::filesystem::remove(png);
 }
 

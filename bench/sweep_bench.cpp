@@ -5,9 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <limits>
 
 #include "bench_documents.h"
 #include "bench_screen.h"
+#include "core/document_state.h"
+#include "gnuplot_reference.h"
 #include "plot/curve_sweep.h"
 
 namespace {
@@ -60,14 +63,32 @@ void timeCharts(benchmark::State& state, Loader load, const Estimate& reference)
         total += seconds;
     }
     const double each = total / static_cast<double>(state.iterations());
-    state.counters["samples"] = reference.samples.total;
-    state.counters["on_screen"] = reference.samples.onScreen;
-    state.counters["reference_s"] = reference.seconds;
-    state.counters["speedup"] = reference.seconds / each;
+    if (reference.seconds > 0) {
+        state.counters["samples"] = reference.samples.total;
+        state.counters["on_screen"] = reference.samples.onScreen;
+        state.counters["reference_s"] = reference.seconds;
+        state.counters["speedup"] = reference.seconds / each;
+    }
+    reportAgainstGnuplot(state, each);
 }
 
 void loadExtremeDefaultScale() { loadExtremeDocument(24, 1); }
 void loadExtremeWidestScale() { loadExtremeDocument(2, 100); }
+// The widest document a file can bring: X -2^31..2^31 - 1, precision 2^31 - 1; the
+// step no longer moves the first position, so each curve is one sample and its
+// closing point.
+void loadWorstFileDocument() {
+    loadExtremeDocument(2, 100);
+    document.precision = std::numeric_limits<std::int32_t>::max();
+    narrowCurves(std::numeric_limits<std::int32_t>::min(),
+                 std::numeric_limits<std::int32_t>::max());
+}
+// The same at precision 256, where the step moves the position across the whole
+// interval: 1.1 * 10^12 samples per curve.
+void loadWidestMovingDocument() {
+    loadWorstFileDocument();
+    document.precision = 256;
+}
 
 void BM_DefaultChartReference(benchmark::State& state) {
     benchBackend();
@@ -110,9 +131,33 @@ void BM_ExtremeWidestScale(benchmark::State& state) {
     timeCharts(state, loadExtremeWidestScale, reference);
 }
 
+void BM_WorstFileDocument(benchmark::State& state) {
+    benchBackend();
+    // The reference takes the same two points per curve: timed whole.
+    static const Estimate reference = [] {
+        Estimate e;
+        loadWorstFileDocument();
+        e.samples = countSamples();
+        setCurveLoop(drawCurvesReference);
+        e.seconds = secondsOf(drawWholeChart);
+        setCurveLoop(nullptr);
+        return e;
+    }();
+    timeCharts(state, loadWorstFileDocument, reference);
+}
+
+void BM_WidestMovingDocument(benchmark::State& state) {
+    benchBackend();
+    // The reference is not estimated here: the slices of one binade do not stand for
+    // the others.
+    timeCharts(state, loadWidestMovingDocument, Estimate{});
+}
+
 }  // namespace
 
 BENCHMARK(BM_DefaultChartReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DefaultChartFast)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremeDefaultScale)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremeWidestScale)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstFileDocument)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WidestMovingDocument)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #pragma once
-// The ranges the curve page's adjusters keep two settings in. The chart holds the values
-// a document file brought to the same ranges, so that a file cannot ask for more work
-// than the editors allow.
+// The ranges the curve page's adjusters keep two settings in. The chart sweeps whatever
+// a document file brings; its cost follows what lands on the screen.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/graphics_internal.h"
@@ -130,13 +131,16 @@ void floodfill(Coord x, Coord y, int border) {
     if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
 
     constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
-    static std::vector<std::uint32_t> marks(pixelCount);
+    // Zeroed pages that the system maps on first touch: a small marker costs the few
+    // pages it meets, not the 1.2 MB a zero-filled vector writes at once.
+    static std::uint32_t* const marks =
+        static_cast<std::uint32_t*>(std::calloc(pixelCount, sizeof(std::uint32_t)));
     static std::uint32_t fillNumber = 0;
     static std::vector<std::uint32_t> stack;
     stack.reserve(pixelCount);
     stack.clear();
     if (++fillNumber == 0) {
-        std::fill(marks.begin(), marks.end(), 0u);
+        std::fill(marks, marks + pixelCount, 0u);
         fillNumber = 1;
     }
 

@@ -75,9 +75,51 @@ Wide lastStepWithin(const AxisLine& l, Wide lo, Wide hi, Wide bound) {
     return a;
 }
 
+// Whether every step of the line lies on the screen: both ends do.
+bool wholeOnScreen(const AxisLine& l, Wide majorMax, Wide minorMax) {
+    if (l.majorLength > static_cast<UWide>(majorMax) ||
+        l.minorLength > static_cast<UWide>(minorMax))
+        return false;
+    const Wide majorEnd = l.majorStart + l.majorStep * static_cast<Wide>(l.majorLength);
+    const Wide minorEnd = l.minorStart + l.minorStep * static_cast<Wide>(l.minorLength);
+    return l.majorStart >= 0 && l.majorStart <= majorMax && majorEnd >= 0 && majorEnd <= majorMax &&
+           l.minorStart >= 0 && l.minorStart <= minorMax && minorEnd >= 0 && minorEnd <= minorMax;
+}
+
+// The same steps as drawAxisLine for a line wholly on the screen, in plain integers:
+// no clipping searches and no 128-bit division.
+void drawAxisLineUnclipped(const AxisLine& l, std::uint16_t pattern, std::uint8_t index) {
+    const int n = static_cast<int>(l.majorLength);
+    const int m = static_cast<int>(l.minorLength);
+    int major = static_cast<int>(l.majorStart);
+    const int minorStart = static_cast<int>(l.minorStart);
+    int quotient = 0, remainder = 0;  // k * m = quotient * n + remainder
+    for (int k = 0; k <= n; ++k) {
+        const int offset = quotient + (n != 0 && remainder >= n - remainder ? 1 : 0);
+        if ((pattern & (0x8000u >> (k % 16))) != 0) {
+            const int minor = minorStart + l.minorStep * offset;
+            if (l.xMajor) {
+                plotUnclipped(major, minor, index);
+            } else {
+                plotUnclipped(minor, major, index);
+            }
+        }
+        major += l.majorStep;
+        remainder += m;
+        if (n != 0 && remainder >= n) {
+            remainder -= n;
+            ++quotient;
+        }
+    }
+}
+
 void drawAxisLine(const AxisLine& l, std::uint16_t pattern, std::uint8_t index) {
     const Wide majorMax = (l.xMajor ? screenWidth : screenHeight) - 1;
     const Wide minorMax = (l.xMajor ? screenHeight : screenWidth) - 1;
+    if (wholeOnScreen(l, majorMax, minorMax)) {
+        drawAxisLineUnclipped(l, pattern, index);
+        return;
+    }
     Wide lo = 0, hi = static_cast<Wide>(l.majorLength);
     if (!stepsWithin(l.majorStart, l.majorStep, majorMax, lo, hi)) return;
 
@@ -132,6 +174,15 @@ UWide distance(Wide from, Wide to) {
 
 void styledLine(Coord x1, Coord y1, Coord x2, Coord y2) {
     const GraphicsState& state = graphicsState();
+    // A solid thin line between neighbouring pixels on the screen (a curve drawn densely
+    // is millions of them) lights just its two ends.
+    if (state.linePattern == 0xFFFF && state.thickness != 3 && onScreen(x1, y1) &&
+        onScreen(x2, y2) && x2 - x1 <= 1 && x1 - x2 <= 1 && y2 - y1 <= 1 && y1 - y2 <= 1) {
+        const std::uint8_t index = colourIndex(state.colour);
+        plotUnclipped(static_cast<int>(x1), static_cast<int>(y1), index);
+        plotUnclipped(static_cast<int>(x2), static_cast<int>(y2), index);
+        return;
+    }
     const UWide dx = distance(x1, x2);
     const UWide dy = distance(y1, y2);
     const int stepX = x2 >= x1 ? 1 : -1, stepY = y2 >= y1 ? 1 : -1;
@@ -153,7 +204,18 @@ void line(Coord x1, Coord y1, Coord x2, Coord y2) { styledLine(x1, y1, x2, y2); 
 
 void lineto(Coord x, Coord y) {
     GraphicsState& state = graphicsState();
-    styledLine(state.currentX, state.currentY, x, y);
+    const Coord x1 = state.currentX, y1 = state.currentY;
+    // The neighbouring pixels of styledLine's shortcut, with one look at the state.
+    if (state.linePattern == 0xFFFF && state.thickness != 3 && x - x1 <= 1 && x1 - x <= 1 &&
+        y - y1 <= 1 && y1 - y <= 1 && x1 >= 0 && x1 < screenWidth && y1 >= 0 && y1 < screenHeight &&
+        x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) {
+        auto& pixels = mutableSurface().pixels;
+        const std::uint8_t index = colourIndex(state.colour);
+        pixels[static_cast<std::size_t>(y1 * screenWidth + x1)] = index;
+        pixels[static_cast<std::size_t>(y * screenWidth + x)] = index;
+    } else {
+        styledLine(x1, y1, x, y);
+    }
     state.currentX = x;
     state.currentY = y;
 }

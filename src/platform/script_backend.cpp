@@ -14,7 +14,11 @@ bool ScriptBackend::openScreen(const std::string& title) {
 void ScriptBackend::closeScreen() { screenOpen_ = false; }
 
 unsigned char ScriptBackend::waitForKey(const Surface& surface) {
-    snapshots_.push_back(surface);
+    if (lastOnly_ && !snapshots_.empty()) {
+        snapshots_.back() = surface;
+    } else {
+        snapshots_.push_back(surface);
+    }
     if (position_ >= keys_.size()) throw ScriptEnded{};
     return static_cast<unsigned char>(keys_[position_++]);
 }

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/number_text.h"
 #include "core/run_observer.h"
-#include "core/setting_limits.h"
 #include "platform/run_state.h"
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
+#include "plot/sweep_paint.h"
 
 CurveSweep sweep;
 
@@ -23,26 +24,52 @@ const RunStateEntry curveLoopEntry([] { installedLoop = nullptr; });
 
 CurveSettings& currentCurve() { return document.curves[static_cast<std::size_t>(sweep.curve)]; }
 
-std::int32_t heldInterval(std::int32_t bound) {
-    return std::clamp(bound, -intervalLimit, intervalLimit);
-}
-
-bool insideScreen(ScreenPoint p) {
-    return p.x > 0 && p.x < screenWidth - 1 && p.y > 0 && p.y < screenHeight - 1;
-}
-
-// Whether the sweep has just passed a whole number: the fraction of |x| below one step.
-bool nearWholeNumber(long double x) {
-    const long double magnitude = std::fabs(x);
-    return magnitude - std::trunc(magnitude) < sweep.step;
-}
-
 }  // namespace
+
+bool nearWholeNumber(long double x, long double step) {
+    const long double magnitude = std::fabs(x);
+    return magnitude - std::trunc(magnitude) < step;
+}
+
+long double drawnFromFor(int c, long double from, long double to) {
+    constexpr long double none = -std::numeric_limits<long double>::infinity();
+    if (!(to - from > nearSpan)) return none;
+    // Rising through the binades, the sweep stops at the first one whose grid the step
+    // no longer moves; it reaches that binade's power of two, or starts stalled.
+    if (roundToFloat48(from + sweep.step) == from) return none;
+    for (long double power = 1; power < to; power *= 2) {
+        if (power > from && roundToFloat48(power + sweep.step) == power) {
+            to = power;
+            break;
+        }
+    }
+    if (!(to - from > nearSpan)) return none;
+    // Columns only rise, or only fall, with x: the x near the screen are one interval.
+    const auto side = [&](long double x) {
+        const Coord column = mapToScreen(c, x, 0).x;
+        return column < -labelReach ? -1 : column > screenWidth - 1 + labelReach ? 1 : 0;
+    };
+    const int endSide = side(to);
+    long double last = to;  // the last x near the screen
+    if (endSide != 0) {
+        // The first x on the far side where the sweep ends, by bisection of the values.
+        long double below = from;
+        long double above = to;
+        if (side(below) == endSide) return none;  // all of it on one far side
+        for (;;) {
+            const long double mid = below + (above - below) / 2;
+            if (!(mid > below && mid < above)) break;
+            (side(mid) == endSide ? above : below) = mid;
+        }
+        last = below;
+    }
+    return last - from > nearSpan ? last - nearSpan : none;
+}
 
 int curvesToDraw() { return std::min<int>(document.curveCount, maxCurves); }
 
 long double sweepStep() {
-    const std::int32_t precision = std::clamp(document.precision, 1, maxPrecision);
+    const std::int32_t precision = std::max(document.precision, 1);
     return 1.0L / static_cast<long double>(precision);
 }
 
@@ -62,115 +89,135 @@ std::string pointLabelText(long double y, std::int32_t scaleRatio) {
     return stripLeadingZeros(formatThreeDigits(lastDigits));
 }
 
-void drawMarker(int colour) {
-    const CurveSettings& curve = currentCurve();
-    const ScreenPoint p = sweep.pixel;
-    const Coord size = curve.markerSize;
-    setfillstyle(curve.fillMarker ? 1 : 0, colour);
-    switch (curve.markerKind) {
-        case 0: putpixel(p.x, p.y, colour); break;
-        case 1:
-            circle(p.x, p.y, size);
-            if (curve.fillMarker && size > 1) floodfill(p.x + 1, p.y + 1, colour);
-            break;
-        case 2: bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true); break;
-        default: break;
-    }
-    moveto(p.x, p.y);
-}
+void drawMarker(Ink ink) { paintMarker(sweep.pixel, ink); }
 
-void plotPoint(long double x, long double y, int colour, bool withMarker) {
+void plotPoint(long double x, long double y, Ink ink, bool withMarker) {
     const CurveSettings& curve = currentCurve();
-    setlinestyle(curveLineStyle(curve), 0, curve.thickLine ? 3 : 1);
-    setcolor(colour);
+    paintLineStyle();
+    paintColour(ink);
     if (!sweep.lineStarted) {
         const ScreenPoint start = curve.startAtOrigin
                                       ? ScreenPoint{document.yAxisX, document.xAxisY}
                                       : mapToScreen(sweep.curve, x, y);
-        moveto(start.x, start.y);
-        putpixel(start.x, start.y, colour);
+        paintMove(start);
+        paintPixel(start, ink);
         sweep.lineStarted = true;
     }
     sweep.pixel = mapToScreen(sweep.curve, x, y);
-    if (!insideScreen(sweep.pixel)) return;
+    if (!insideScreen(sweep.pixel) || sweep.steppedOver) return;
     if (!sweep.outsideInterval) {
         if (document.plotAsPoints) {
-            putpixel(sweep.pixel.x, sweep.pixel.y, colour);
+            paintPixel(sweep.pixel, ink);
         } else {
-            lineto(sweep.pixel.x, sweep.pixel.y);
+            paintLineTo(sweep.pixel);
         }
     }
-    if (withMarker) drawMarker(colour);
+    if (withMarker) drawMarker(ink);
 }
 
 void plotMarkedPoint() {
     const CurveSettings& curve = currentCurve();
-    plotPoint(sweep.sweepX, sweep.sweepY, curve.lineColour, true);
+    plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, true);
     if (document.showPointValues) {
         const ScreenPoint p = sweep.pixel;
-        setcolor(4);
-        outtextxy(p.x - 8, p.y - 8, pointLabelText(sweep.sweepY, curve.scaleRatio));
-        if (std::nearbyint(sweep.sweepY) < 0) outtextxy(p.x - 14, p.y - 8, "-");
-        moveto(p.x, p.y);
-        setcolor(curve.lineColour);
+        paintColour(Ink::Red);
+        if (!sweep.steppedOver) {
+            paintText({p.x - 8, p.y - 8}, pointLabelText(sweep.sweepY, curve.scaleRatio));
+            if (std::nearbyint(sweep.sweepY) < 0) paintText({p.x - 14, p.y - 8}, "-");
+        }
+        paintMove(p);
+        paintColour(Ink::Line);
     }
     if (RunObserver* observer = runObserver())
         observer->markedPoint(sweep.curve, sweep.sweepX, sweep.sweepY, sweep.pixel.x,
                               sweep.pixel.y);
 }
 
-void drawCurve(int c) {
+void plotSample(const CurveSettings& curve) {
+    sweep.steppedOver = sweep.sweepX < sweep.drawnFrom;
+    if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
+        if (sweep.outsideInterval) {
+            plotMarkedPoint();
+            sweep.outsideInterval = false;
+        }
+        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, false);
+        if (nearWholeNumber(sweep.sweepX, sweep.step)) plotMarkedPoint();
+    } else {
+        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Red, false);
+        if (!sweep.outsideInterval) {
+            plotMarkedPoint();
+            sweep.outsideInterval = true;
+        }
+    }
+}
+
+void beginCurve(int c) {
     sweep.curve = c;
+    sweep.drawnFrom = -std::numeric_limits<long double>::infinity();
+    sweep.steppedOver = false;
     sweep.step = sweepStep();
     sweep.outsideInterval = false;
     sweep.pointIndex = 1;
-    const CurveSettings& curve = currentCurve();
-    const bool table = curve.tableInput != 0;
+}
+
+namespace {
+
+void notifySample() {
+    if (RunObserver* observer = runObserver())
+        observer->sweepSample(sweep.curve, sweep.sweepX, sweep.sweepY);
+}
+
+void drawTableCurve(const CurveSettings& curve) {
     const int points = tablePointCount(curve);
-    const long double xPlus = table ? curve.intervalXPlus : heldInterval(curve.intervalXPlus);
-    if (table) {
-        if (points == 0) return;
-        sweep.sweepX = roundToFloat48(curve.table.tableX[1]);
-        if (curve.intervalXMinus > sweep.sweepX) sweep.sweepX = curve.intervalXMinus;
-    } else {
-        sweep.sweepX = heldInterval(curve.intervalXMinus);
-    }
+    if (points == 0) return;
+    const long double xPlus = curve.intervalXPlus;
+    sweep.sweepX = roundToFloat48(curve.table.tableX[1]);
+    if (curve.intervalXMinus > sweep.sweepX) sweep.sweepX = curve.intervalXMinus;
     for (;;) {
-        if (table) {
-            sweep.sweepY = roundToFloat48(curve.table.tableY[sweep.pointIndex]);
-        } else {
-            sweep.sweepY = formulaValue(sweep.sweepX);
-        }
-        if (RunObserver* observer = runObserver())
-            observer->sweepSample(c, sweep.sweepX, sweep.sweepY);
-        if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
-            if (sweep.outsideInterval) {
-                plotMarkedPoint();
-                sweep.outsideInterval = false;
-            }
-            plotPoint(sweep.sweepX, sweep.sweepY, curve.lineColour, false);
-            if (nearWholeNumber(sweep.sweepX)) plotMarkedPoint();
-        } else {
-            plotPoint(sweep.sweepX, sweep.sweepY, 4, false);
-            if (!sweep.outsideInterval) {
-                plotMarkedPoint();
-                sweep.outsideInterval = true;
-            }
-        }
-        if (table) {
-            if (sweep.pointIndex == points) break;
-            ++sweep.pointIndex;
-            sweep.sweepX = roundToFloat48(curve.table.tableX[sweep.pointIndex]);
-            sweep.sweepY = roundToFloat48(curve.table.tableY[sweep.pointIndex]);
-            if (sweep.sweepX >= xPlus || sweep.pointIndex == points) break;
-        } else {
-            const long double next = roundToFloat48(sweep.sweepX + sweep.step);
-            if (next == sweep.sweepX) break;  // the step no longer moves the position
-            sweep.sweepX = next;
-            if (sweep.sweepX >= xPlus) break;
-        }
+        sweep.sweepY = roundToFloat48(curve.table.tableY[sweep.pointIndex]);
+        notifySample();
+        plotSample(curve);
+        if (sweep.pointIndex == points) break;
+        ++sweep.pointIndex;
+        sweep.sweepX = roundToFloat48(curve.table.tableX[sweep.pointIndex]);
+        sweep.sweepY = roundToFloat48(curve.table.tableY[sweep.pointIndex]);
+        if (sweep.sweepX >= xPlus || sweep.pointIndex == points) break;
     }
     plotMarkedPoint();
+}
+
+void sweepFormulaSlice(long double from, long double to) {
+    const CurveSettings& curve = currentCurve();
+    sweep.drawnFrom = drawnFromFor(sweep.curve, from, to);
+    sweep.sweepX = from;
+    for (;;) {
+        sweep.sweepY = formulaValue(sweep.sweepX);
+        notifySample();
+        plotSample(curve);
+        const long double next = roundToFloat48(sweep.sweepX + sweep.step);
+        if (next == sweep.sweepX) break;  // the step no longer moves the position
+        sweep.sweepX = next;
+        if (sweep.sweepX >= to) break;
+    }
+    sweep.steppedOver = false;
+    plotMarkedPoint();
+}
+
+}  // namespace
+
+void drawCurveSlice(int c, long double from, long double to) {
+    beginCurve(c);
+    sweepFormulaSlice(from, to);
+}
+
+void drawCurve(int c) {
+    beginCurve(c);
+    const CurveSettings& curve = currentCurve();
+    if (curve.tableInput != 0) {
+        drawTableCurve(curve);
+    } else {
+        sweepFormulaSlice(curve.intervalXMinus, curve.intervalXPlus);
+    }
 }
 
 void drawCurvesReference() {

@@ -5,18 +5,25 @@
 // leave exactly the same screen and graphics state.
 //
 // Values that only a document file can bring are drawn as follows: curveCount above 10
-// draws curves 1 to 10; precision below 1 is taken as 1 and above 55000 (the editors'
-// limit) as 55000; a formula curve's X interval is held to -100000..100000, the editors'
-// range, so the number of samples never exceeds what a legitimate document asks for; a
-// pointCount of 0 draws nothing of that table curve and above 10 counts as 10; a
-// lineStyle above 3 draws solid; a markerKind above 2 draws no marker. A sweep whose
-// step is too small to move a Float48 position any more ends there, at its closing point.
+// draws curves 1 to 10; precision below 1 is taken as 1; any X interval and any larger
+// precision are swept as they are, however many samples that makes; a pointCount of 0 draws nothing
+// of that table curve and above 10 counts as 10; a lineStyle above 3 draws solid; a markerKind
+// above 2 draws no marker. A sweep whose step is too small to move a Float48 position any more ends
+// there, at its closing point. A scale that only a file can bring (a spacing or scaleRatio of 0, a
+// step far above the editors' 100) can put billions of whole numbers, each with its marker and
+// label, into the few columns near the screen; there the sweep draws only the last nearSpan units
+// of x that lie near the screen, and steps over the samples before them as it steps over samples
+// far off the screen, so that every chart ends within seconds.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/document_state.h"
 #include "plot/map_to_screen.h"
+
+// The colour of a point: the curve's lineColour, or red (4) outside the Y interval.
+enum class Ink : std::uint8_t { Line, Red };
 
 // The state of the curve being drawn.
 struct CurveSweep {
@@ -28,31 +35,61 @@ struct CurveSweep {
     bool outsideInterval = false;
     ScreenPoint pixel;  // (px, py): the latest sample's pixel, in full range
     long double step = 0;
+    // Samples below this x are stepped over as if their pixels lay far off the screen
+    // (see nearSpan); -infinity on every scale the edit pages can set.
+    long double drawnFrom = -std::numeric_limits<long double>::infinity();
+    bool steppedOver = false;  // the latest sample is one of them
 };
 
 extern CurveSweep sweep;
 
+// A label is written at most 3 glyphs and a "-" (8 pixels each) from its point, so a
+// sample whose pixel lies farther than this off the screen can change no pixel.
+inline constexpr Coord labelReach = 64;
+
+// No scale the edit pages allow puts more than 76800 units of x (768 columns of 100)
+// near the screen, so this span never cuts a chart made with them.
+inline constexpr long double nearSpan = 131072;
+// The x from which the formula curve c, swept from `from` to `to` with the current step,
+// draws: nearSpan below the last x the sweep reaches whose column lies near the screen,
+// or -infinity when the part of the sweep near the screen is no longer than nearSpan.
+long double drawnFromFor(int c, long double from, long double to);
+
 // The number of curves drawn: curveCount, at most 10.
 int curvesToDraw();
-// The sweep step 1 / precision in extended precision, precision held to 1..55000.
+// The sweep step 1 / precision in extended precision, a precision below 1 taken as 1.
 long double sweepStep();
 // The table points in use: pointCount, at most 10.
 int tablePointCount(const CurveSettings& curve);
 // The line style a curve draws with: its lineStyle, or solid above 3.
 int curveLineStyle(const CurveSettings& curve);
 
+// The sweep's test that it has just passed a whole number: the fraction of |x| is below
+// one step.
+bool nearWholeNumber(long double x, long double step);
+
 // The reference curve loop: for c = 1 to curvesToDraw(), lineStarted := FALSE, drawCurve(c).
 void drawCurvesReference();
 // Draws curve c (1 to 10) completely: its samples, its marked points, its closing point.
 void drawCurve(int c);
+// Draws formula curve c as drawCurve does, but sampled from `from` (a Float48 value) up
+// to the first sample at or beyond `to`: a slice of a sweep, for comparing and timing
+// sweeps on documents whose whole sweep the reference could not finish.
+void drawCurveSlice(int c, long double from, long double to);
+// Sets the sweep up for curve c: its step, outsideInterval FALSE, the first table point.
+void beginCurve(int c);
+// The work of one sample whose value sweepY is known: its point, the marked points and
+// the change of outsideInterval.
+void plotSample(const CurveSettings& curve);
 // One sample of the current curve: sets the curve's line style and the colour, begins the
 // line if needed, and when the pixel lies inside columns 1..638 and rows 1..478 draws the
 // point (unless outside the Y interval) and, withMarker, its marker.
-void plotPoint(long double x, long double y, int colour, bool withMarker);
+void plotPoint(long double x, long double y, Ink ink, bool withMarker);
 // plotPoint at (sweepX, sweepY) in lineColour with marker, then the value label.
 void plotMarkedPoint();
-// The marker of the current curve at (px, py) in colour; ends with moveto(px, py).
-void drawMarker(int colour);
+// The marker of the current curve at (px, py) in the ink's colour; ends with
+// moveto(px, py).
+void drawMarker(Ink ink);
 // The label text of a value: |y * scaleRatio| rounded (ties to even), its last three
 // digits without leading zeros.
 std::string pointLabelText(long double y, std::int32_t scaleRatio);

@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "core/run_observer.h"
-#include "core/setting_limits.h"
 #include "plot/float48.h"
 #include "plot/sweep_context.h"
+#include "plot/sweep_paint.h"
 
 namespace {
 
-// The formula curves' X interval as the reference sweep holds it.
-long double heldInterval(std::int32_t bound) {
-    return std::clamp(bound, -intervalLimit, intervalLimit);
-}
+// Whether two curves' samples take the same path: the same X and Y interval, ratio and
+// start, formula curves both (the value never depends on the formula's text).
+bool sameSamplePath(const CurveSettings& a, const CurveSettings& b);
 
 // One run: the columns move one way only, so the samples in columns near the screen
 // are one stretch between two far ones.
@@ -37,16 +36,21 @@ void sweepRun(const SweepContext& context) {
         nearFirst = firstTrue(0, last, 0, pastRight);
         nearEnd = firstTrue(nearFirst, last, nearFirst, pastLeft);
     }
-    sweepFarStretch(context, 0, nearFirst - 1);
-    sweepNearStretch(context, nearFirst, nearEnd - 1);
+    // Samples below drawnFrom are stepped over like far ones.
+    const SampleIndex drawnFirst = std::clamp(
+        firstTrue(nearFirst, nearEnd - 1, indexGuess(run, sweep.drawnFrom, nearFirst, nearEnd - 1),
+                  [&](SampleIndex j) { return run.at(j) >= sweep.drawnFrom; }),
+        nearFirst, nearEnd);
+    sweepFarStretch(context, 0, drawnFirst - 1);
+    sweepNearStretch(context, drawnFirst, nearEnd - 1);
     sweepFarStretch(context, nearEnd, last);
     sweep.sweepX = run.at(last);
     sweep.sweepY = context.y(last);
 }
 
-void drawFormulaCurveFast(const CurveSettings& curve) {
-    const long double xPlus = heldInterval(curve.intervalXPlus);
-    sweep.sweepX = heldInterval(curve.intervalXMinus);
+void sweepFormulaSliceFast(const CurveSettings& curve, long double from, long double xPlus) {
+    sweep.drawnFrom = drawnFromFor(sweep.curve, from, xPlus);
+    sweep.sweepX = from;
     // The first sample begins the line, so it is always taken on its own.
     bool first = true;
     for (;;) {
@@ -62,6 +66,7 @@ void drawFormulaCurveFast(const CurveSettings& curve) {
         sweep.sweepX = next;
         if (sweep.sweepX >= xPlus) break;
     }
+    sweep.steppedOver = false;
     plotMarkedPoint();
 }
 
@@ -69,20 +74,7 @@ void drawFormulaCurveFast(const CurveSettings& curve) {
 
 void sweepOneSample(const CurveSettings& curve) {
     sweep.sweepY = fastFormulaValue(sweep.sweepX);
-    if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
-        if (sweep.outsideInterval) {
-            plotMarkedPoint();
-            sweep.outsideInterval = false;
-        }
-        plotPoint(sweep.sweepX, sweep.sweepY, curve.lineColour, false);
-        if (nearWholeNumber(sweep.sweepX, sweep.step)) plotMarkedPoint();
-    } else {
-        plotPoint(sweep.sweepX, sweep.sweepY, 4, false);
-        if (!sweep.outsideInterval) {
-            plotMarkedPoint();
-            sweep.outsideInterval = true;
-        }
-    }
+    plotSample(curve);
 }
 
 void sweepSampleOfRun(const SweepContext& context, SampleIndex j) {
@@ -96,12 +88,24 @@ void drawCurveFast(int c) {
         drawCurve(c);
         return;
     }
-    sweep.curve = c;
-    sweep.step = sweepStep();
-    sweep.outsideInterval = false;
-    sweep.pointIndex = 1;
-    drawFormulaCurveFast(curve);
+    drawCurveSliceFast(c, curve.intervalXMinus, curve.intervalXPlus);
 }
+
+void drawCurveSliceFast(int c, long double from, long double to) {
+    beginCurve(c);
+    sweepFormulaSliceFast(document.curves[static_cast<std::size_t>(c)], from, to);
+}
+
+namespace {
+
+bool sameSamplePath(const CurveSettings& a, const CurveSettings& b) {
+    return a.tableInput == 0 && b.tableInput == 0 && a.intervalXMinus == b.intervalXMinus &&
+           a.intervalXPlus == b.intervalXPlus && a.intervalYMinus == b.intervalYMinus &&
+           a.intervalYPlus == b.intervalYPlus && a.scaleRatio == b.scaleRatio &&
+           (a.startAtOrigin != 0) == (b.startAtOrigin != 0);
+}
+
+}  // namespace
 
 void drawCurvesFast() {
     // An observer asks for every sample and every marked point, which only the
@@ -111,8 +115,35 @@ void drawCurvesFast() {
         drawCurvesReference();
         return;
     }
+    const auto curve = [](int c) -> const CurveSettings& {
+        return document.curves[static_cast<std::size_t>(c)];
+    };
+    // A curve whose path a later curve shares keeps its calls, and the later curves
+    // make them again with their own settings instead of sweeping; curves are still
+    // painted one after the other, so markers flood-filled over earlier curves come
+    // out the same. One record is kept at a time.
+    PaintRecord record;
+    int recorded = 0;
     for (int c = 1; c <= curvesToDraw(); ++c) {
         sweep.lineStarted = false;
+        if (recorded != 0 && record.complete && sameSamplePath(curve(c), curve(recorded))) {
+            sweep.curve = c;
+            replayPaintRecord(record);
+            sweep = record.end;
+            sweep.curve = c;
+            continue;
+        }
+        bool shared = false;
+        for (int later = c + 1; later <= curvesToDraw() && !shared; ++later)
+            shared = sameSamplePath(curve(c), curve(later));
+        if (!shared) {
+            drawCurveFast(c);
+            continue;
+        }
+        startPaintRecord(record);
         drawCurveFast(c);
+        stopPaintRecord();
+        record.end = sweep;
+        recorded = c;
     }
 }

@@ -9,3 +9,5 @@
 void drawCurvesFast();
 // Draws curve c (1 to 10) completely, as drawCurve(c) does.
 void drawCurveFast(int c);
+// Draws the slice of formula curve c from `from` to `to`, as drawCurveSlice does.
+void drawCurveSliceFast(int c, long double from, long double to);

@@ -13,6 +13,12 @@ struct ScreenPoint {
 // to it can reach the screen, small enough that every later sum stays exact and safe.
 inline constexpr Coord farCoordinate = Coord{1} << 40;
 
+// Whether a curve's point at p is drawn: columns 1..638 and rows 1..478, the outermost
+// rows and columns of the screen counting as outside.
+inline bool insideScreen(ScreenPoint p) {
+    return p.x > 0 && p.x < screenWidth - 1 && p.y > 0 && p.y < screenHeight - 1;
+}
+
 // Rounds (ties to even) a pixel position computed in extended precision to a whole
 // coordinate, clamped to +-farCoordinate; a NaN gives farCoordinate, off the screen.
 Coord roundPixel(long double position);

@@ -20,6 +20,9 @@ constexpr Coord lastRow = screenHeight - 1;
 
 const CurveSettings& slotCurve() { return document.curves[static_cast<std::size_t>(reading.slot)]; }
 
+void readingDot(Coord px, Coord py);
+void readingStart();
+
 long double divisor(unsigned value) { return value == 0 ? 1.0L : static_cast<long double>(value); }
 
 // The horizontal part: from px towards the Y axis, one dot per step, the first step
@@ -93,8 +96,7 @@ bool tracePart(Coord direction) {
     return hit;
 }
 
-}  // namespace
-
+// (px, py) := the line's start on the X axis; the current position moves there.
 void readingStart() {
     const long double x = slotCurve().readingX;
     long double column = document.yAxisX;
@@ -108,11 +110,14 @@ void readingStart() {
     moveto(reading.px, reading.py);
 }
 
+// One pixel of the line at (px, py) in readingColour, every other one when dotted.
 void readingDot(Coord px, Coord py) {
     const CurveSettings& curve = slotCurve();
     if (curve.readingDotted == 0 || reading.stepCount % 2 == 0)
         putpixel(px, py, curve.readingColour);
 }
+
+}  // namespace
 
 std::string readingText(Coord h) {
     const Coord d = document.xAxisY - h;
@@ -139,6 +144,9 @@ std::string readingText(Coord h) {
     return text + formatNumber(digits);
 }
 
+namespace {
+
+// One upward and one downward part, searching or drawing as drawingPass says.
 void traceReadingLine() {
     const std::uint8_t direction = slotCurve().readingDirection;
     readingStart();
@@ -150,6 +158,8 @@ void traceReadingLine() {
     reading.stepCount = 0;
     if (direction == 0 || direction == 2) reading.hitBelow = tracePart(+1);
 }
+
+}  // namespace
 
 void drawReadingLines(int c) {
     reading = ReadingLine{};

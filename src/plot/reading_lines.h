@@ -31,11 +31,5 @@ extern ReadingLine reading;
 // lies strictly inside the slot's X interval; a searching pass, then, if it met the
 // target colour, a drawing pass.
 void drawReadingLines(int c);
-// One upward and one downward part, searching or drawing as drawingPass says.
-void traceReadingLine();
-// (px, py) := the line's start on the X axis; the current position moves there.
-void readingStart();
-// One pixel of the line at (px, py) in readingColour, every other one when dotted.
-void readingDot(Coord px, Coord py);
 // The value of row h on the Y scale as the line prints it, "2.0000", "0.500", "-1.500".
 std::string readingText(Coord h);

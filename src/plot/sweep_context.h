@@ -9,10 +9,6 @@
 #include "plot/sweep_progression.h"
 #include "plot/sweep_sine.h"
 
-// A label is written at most 3 glyphs and a "-" (8 pixels each) from its point, so a
-// sample whose pixel lies farther than this off the screen can change no pixel.
-inline constexpr Coord labelReach = 64;
-
 struct SweepContext {
     const CurveSettings& curve;
     SampleRun run;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "plot/sweep_context.h"
+#include "plot/sweep_paint.h"
 
 namespace {
 
@@ -14,6 +15,13 @@ namespace {
 SampleIndex lastSideChange(const SweepContext& context, SampleIndex first, SampleIndex last,
                            bool outsideBefore, bool outsideAtEnd) {
     const SampleRun& run = context.run;
+    const long double bottom = context.curve.intervalYMinus;
+    const long double top = context.curve.intervalYPlus;
+    // The value never leaves -5..5: an interval that holds all of it, or none, sees no
+    // change of side within the stretch, however long it is.
+    if ((bottom <= -5 && top >= 5) || bottom > top || bottom > 5 || top < -5) {
+        return outsideBefore != outsideAtEnd ? first : -1;
+    }
     SampleIndex hi = last;
     for (;;) {
         // The stretch of the sine that holds hi, cut to the range.
@@ -54,14 +62,13 @@ void sweepFarStretch(const SweepContext& context, SampleIndex first, SampleIndex
             marked = crossing;
         }
         if (marked >= 0) {
-            const ScreenPoint p = context.pixel(marked);
-            moveto(p.x, p.y);
+            paintMove(context.pixel(marked));
         }
     }
     // A sample outside the interval that is not the first one there leaves red set.
     const bool outsideBeforeEnd =
         last > first ? !context.inside(context.y(last - 1)) : outsideBefore;
-    setcolor(outsideAtEnd && outsideBeforeEnd ? 4 : context.curve.lineColour);
+    paintColour(outsideAtEnd && outsideBeforeEnd ? Ink::Red : Ink::Line);
     sweep.outsideInterval = outsideAtEnd;
     sweep.pixel = mapToScreen(sweep.curve, context.x(last), yLast);
 }

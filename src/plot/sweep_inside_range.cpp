@@ -1,21 +1,4 @@
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "plot/sweep_context.h"
-
-namespace {
-
-// Where 5 sin x meets level on the stretch after extremum m: the stretch is centred on
-// (m + 1) pi, where the sine passes 0 rising for odd m and falling for even m.
-long double levelPosition(long double level, bool rising, std::int64_t extremum) {
-    constexpr long double pi = std::numbers::pi_v<long double>;
-    const long double centre = static_cast<long double>(extremum + 1) * pi;
-    const long double offset = std::asin(std::clamp(level / 5, -1.0L, 1.0L));
-    return rising ? centre + offset : centre - offset;
-}
-
-}  // namespace
 
 InsideRange insideRange(const SweepContext& context, SampleIndex lo, SampleIndex hi, bool rising,
                         std::int64_t extremum) {

@@ -6,23 +6,76 @@
 // each new pixel, and one more from the pixel to itself when several samples share it,
 // paint exactly the same pixels.
 
+#include <algorithm>
+
 #include "plot/sweep_context.h"
+#include "plot/sweep_paint.h"
 
 namespace {
 
-bool insideScreen(ScreenPoint p) {
-    return p.x > 0 && p.x < screenWidth - 1 && p.y > 0 && p.y < screenHeight - 1;
-}
-
 bool nearRow(Coord y) { return y >= -labelReach && y <= screenHeight - 1 + labelReach; }
+
+// The stretch of the sine the samples lie on: after extremum m, rising or falling.
+struct Stretch {
+    std::int64_t extremum;
+    bool rising;
+};
+
+// Where the next pixel after p begins, worked out from the scales: the x where the row
+// or the column changes. Only a guess for the exact search, so the scales are taken
+// in plain form; with a ratio or a spacing of 0 or below there is none.
+class PixelSeed {
+  public:
+    explicit PixelSeed(const SweepContext& context, Stretch stretch)
+        : run_(context.run), stretch_(stretch) {
+        const DocumentState& d = document;
+        const long double r = context.curve.scaleRatio;
+        usable_ = r > 0 && d.xPlusSpacing > 0 && d.xMinusSpacing > 0 && d.yPlusSpacing > 0 &&
+                  d.yMinusSpacing > 0;
+        kxPlus_ = r * d.xPlusSpacing / divisor(d.xPlusStep);
+        kxMinus_ = r * d.xMinusSpacing / divisor(d.xMinusStep);
+        kyPlus_ = r * d.yPlusSpacing / divisor(d.yPlusStep);
+        kyMinus_ = r * d.yMinusSpacing / divisor(d.yMinusStep);
+    }
+
+    // A guess at the first sample in lo..hi whose pixel is not p, or fallback.
+    SampleIndex after(ScreenPoint p, SampleIndex lo, SampleIndex hi, SampleIndex fallback) const {
+        if (!usable_) return fallback;
+        const long double originX = document.yAxisX;
+        const long double originY = document.xAxisY;
+        // Columns rise with x: the next one begins half a pixel to the right.
+        const long double edge = static_cast<long double>(p.x) + 0.5L;
+        const long double xColumn =
+            edge > originX ? (edge - originX) / kxPlus_ : -(originX - edge) / kxMinus_;
+        // Rows fall as the value rises: the next row begins half a pixel up or down.
+        const long double rowEdge =
+            static_cast<long double>(p.y) + (stretch_.rising ? -0.5L : 0.5L);
+        const long double level =
+            rowEdge < originY ? (originY - rowEdge) / kyPlus_ : -(rowEdge - originY) / kyMinus_;
+        const long double xRow = levelPosition(level, stretch_.rising, stretch_.extremum);
+        const long double x = std::min(xColumn, xRow);
+        // The first sample at or beyond x; indexGuess gives the last one before it.
+        return std::min(indexGuess(run_, x, lo, hi) + 1, hi);
+    }
+
+  private:
+    static long double divisor(unsigned step) {
+        return step == 0 ? 1.0L : static_cast<long double>(step);
+    }
+
+    const SampleRun& run_;
+    Stretch stretch_;
+    bool usable_ = false;
+    long double kxPlus_ = 1, kxMinus_ = 1, kyPlus_ = 1, kyMinus_ = 1;
+};
 
 // The consecutive samples first..last, inside the interval, with no marker: the pixels
 // they move through, each drawn once.
-void drawUnmarkedSamples(const SweepContext& context, SampleIndex first, SampleIndex last) {
+void drawUnmarkedSamples(const SweepContext& context, Stretch stretch, SampleIndex first,
+                         SampleIndex last) {
     if (first > last) return;
-    const CurveSettings& curve = context.curve;
-    setlinestyle(curveLineStyle(curve), 0, curve.thickLine ? 3 : 1);
-    setcolor(curve.lineColour);
+    paintLineStyle();
+    paintColour(Ink::Line);
     // The rows move one way only; samples in rows far off the screen draw nothing.
     const Coord firstRow = context.pixel(first).y;
     const Coord lastRow = context.pixel(last).y;
@@ -40,6 +93,7 @@ void drawUnmarkedSamples(const SweepContext& context, SampleIndex first, SampleI
         last = firstTrueBisect(nearFirst, last, pastBottom) - 1;
         first = nearFirst;
     }
+    const PixelSeed seed(context, stretch);
     SampleIndex length = 1;
     // The search ends on the first sample of the next pixel; its pixel is kept for the
     // next round.
@@ -48,7 +102,11 @@ void drawUnmarkedSamples(const SweepContext& context, SampleIndex first, SampleI
     for (SampleIndex j = first; j <= last;) {
         const ScreenPoint p = known == j ? knownPixel : context.pixel(j);
         known = last + 1;
-        const SampleIndex next = firstTrue(j + 1, last, j + length, [&](SampleIndex i) {
+        // Where pixels hold few samples the last pixel's length is guess enough, and
+        // cheaper than working the seed out.
+        const SampleIndex guess =
+            length >= 16 && j + 1 <= last ? seed.after(p, j + 1, last, j + length) : j + length;
+        const SampleIndex next = firstTrue(j + 1, last, guess, [&](SampleIndex i) {
             const ScreenPoint q = context.pixel(i);
             if (q == p) return false;
             if (i < known) {
@@ -59,10 +117,10 @@ void drawUnmarkedSamples(const SweepContext& context, SampleIndex first, SampleI
         });
         if (insideScreen(p)) {
             if (document.plotAsPoints) {
-                putpixel(p.x, p.y, curve.lineColour);
+                paintPixel(p, Ink::Line);
             } else {
-                lineto(p.x, p.y);
-                if (next - j > 1) lineto(p.x, p.y);
+                paintLineTo(p);
+                if (next - j > 1) paintLineToAgain(p);
             }
         }
         length = next - j;
@@ -75,21 +133,22 @@ void drawUnmarkedSamples(const SweepContext& context, SampleIndex first, SampleI
 void sweepOutside(const SweepContext& context, SampleIndex first, SampleIndex last) {
     if (first > last) return;
     if (!sweep.outsideInterval) sweepSampleOfRun(context, first++);
-    if (first <= last) setcolor(4);
+    if (first <= last) paintColour(Ink::Red);
 }
 
 // Samples first..last inside the interval: the first one back is marked, and so is
 // every whole-number crossing.
-void sweepInside(const SweepContext& context, SampleIndex first, SampleIndex last) {
+void sweepInside(const SweepContext& context, Stretch stretch, SampleIndex first,
+                 SampleIndex last) {
     if (first > last) return;
     if (sweep.outsideInterval) sweepSampleOfRun(context, first++);
     while (first <= last) {
         const SampleIndex crossing = nextWholeCrossing(context.run, first, sweep.step);
         if (crossing > last) {
-            drawUnmarkedSamples(context, first, last);
+            drawUnmarkedSamples(context, stretch, first, last);
             break;
         }
-        drawUnmarkedSamples(context, first, crossing - 1);
+        drawUnmarkedSamples(context, stretch, first, crossing - 1);
         sweepSampleOfRun(context, crossing);
         first = crossing + 1;
     }
@@ -109,7 +168,7 @@ void sweepNearStretch(const SweepContext& context, SampleIndex first, SampleInde
             sweepOutside(context, first, next - 1);
         } else {
             sweepOutside(context, first, inside.first - 1);
-            sweepInside(context, inside.first, inside.last);
+            sweepInside(context, Stretch{m, m % 2 != 0}, inside.first, inside.last);
             sweepOutside(context, inside.last + 1, next - 1);
         }
         first = next;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plot/curve_sweep.h"
 #include "plot/float48.h"
 
 namespace {
@@ -17,11 +18,6 @@ SampleIndex clampToIndex(long double q, SampleIndex lo, SampleIndex hi) {
 
 SampleIndex indexGuess(const SampleRun& run, long double value, SampleIndex lo, SampleIndex hi) {
     return clampToIndex((value - run.start) / run.delta, lo, hi);
-}
-
-bool nearWholeNumber(long double x, long double step) {
-    const long double magnitude = std::fabs(x);
-    return magnitude - std::trunc(magnitude) < step;
 }
 
 SampleRun sampleRunFrom(long double x, long double step, long double xPlus) {

@@ -26,10 +26,6 @@ struct SampleRun {
 // beyond xPlus.
 SampleRun sampleRunFrom(long double x, long double step, long double xPlus);
 
-// The sweep's test that it has just passed a whole number: the fraction of |x| is below
-// one step.
-bool nearWholeNumber(long double x, long double step);
-
 // The first sample j' >= j of the run that passes a whole number, or run.count.
 SampleIndex nextWholeCrossing(const SampleRun& run, SampleIndex j, long double step);
 // The last sample j' <= j of the run that passes a whole number, or -1.

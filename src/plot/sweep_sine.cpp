@@ -1,5 +1,6 @@
 #include "plot/sweep_sine.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -52,4 +53,13 @@ std::int64_t extremumAtOrBelow(long double x) {
     while (sineExtremum(m) > x) --m;
     while (sineExtremum(m + 1) <= x) ++m;
     return m;
+}
+
+long double levelPosition(long double level, bool rising, std::int64_t extremum) {
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    // The stretch is centred on (m + 1) pi, where the sine passes 0.
+    const long double centre = static_cast<long double>(extremum + 1) * pi;
+    // A guess needs no more than the double arc sine, much quicker than the extended one.
+    const long double offset = std::asin(static_cast<double>(std::clamp(level / 5, -1.0L, 1.0L)));
+    return rising ? centre + offset : centre - offset;
 }

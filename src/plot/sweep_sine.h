@@ -19,3 +19,6 @@ long double fastFormulaValue(long double& x);
 long double sineExtremum(std::int64_t m);
 // The number m of the last extremum at or below x (|x| well below 2^60).
 std::int64_t extremumAtOrBelow(long double x);
+// Where 5 sin x meets level on the stretch after extremum m, where the value rises
+// (odd m) or falls (even m): a guess for the searches, within rounding of the true x.
+long double levelPosition(long double level, bool rising, std::int64_t extremum);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/document_state.h"
 #include "core/run_observer.h"
 #include "platform/graphics.h"
+#include "plot/float48.h"
 
 namespace {
 
@@ -192,6 +194,58 @@ TEST_F(SweepTest, PointsWithPrecisionOne) {
     EXPECT_EQ(countColour(chart, 1, 316, 0, 324, 479), 0);
 }
 
+// X intervals and precisions beyond the editors' ranges come from files; they are
+// swept as they are, from intervalXMinus by steps of 1 / precision.
+TEST_F(SweepTest, FileIntervalsAndPrecisionsAreSweptAsTheyAre) {
+    struct Case {
+        std::int32_t from, to, precision;
+        std::vector<double> sampled;  // the samples' x
+        double closing;               // the closing point's x
+    };
+    constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {
+        {-150000, -149997, 1, {-150000, -149999, -149998}, -149997},
+        {int32Max - 3, int32Max, 1, {int32Max - 3.0, int32Max - 2.0, int32Max - 1.0}, int32Max},
+        // Next to -2^31 the 40-bit grid is 2^-9 apart: a step of 2^-31 no longer moves
+        // the position, and the sweep ends at its first sample.
+        {int32Min, int32Max, int32Max, {double{int32Min}}, double{int32Min}},
+    };
+    for (const Case& c : cases) {
+        startScreen("x");
+        samples.clear();
+        marked.clear();
+        document.precision = c.precision;
+        curve1().intervalXMinus = c.from;
+        curve1().intervalXPlus = c.to;
+        drawnChart();
+        std::vector<double> xs;
+        for (const Seen& seen : samples) xs.push_back(static_cast<double>(seen.x));
+        EXPECT_EQ(xs, c.sampled) << c.from << ".." << c.to << " at " << c.precision;
+        ASSERT_FALSE(marked.empty());
+        EXPECT_EQ(static_cast<double>(marked.back().x), c.closing);
+    }
+}
+
+// Above the editors' 55000 a precision makes as many samples as the 40-bit
+// accumulation of its step gives.
+TEST_F(SweepTest, PrecisionAbove55000) {
+    document.precision = 60000;
+    curve1().intervalXMinus = 1;
+    curve1().intervalXPlus = 2;
+    document.showPointValues = 0;
+    long double x = 1;
+    std::size_t expected = 0;
+    while (x < 2) {
+        ++expected;
+        x = roundToFloat48(x + 1.0L / 60000);
+    }
+    drawnChart();
+    EXPECT_EQ(samples.size(), expected);
+    EXPECT_GT(samples.size(), 59990u);
+    EXPECT_EQ(marked.back().x, x);
+}
+
 TEST_F(SweepTest, StartAtOrigin) {
     curve1().startAtOrigin = 1;
     const Surface chart = drawnChart();
@@ -347,8 +401,9 @@ TEST(SweepSettings, HostileValuesHeld) {
     EXPECT_EQ(sweepStep(), 1.0L);
     document.precision = -7;
     EXPECT_EQ(sweepStep(), 1.0L);
+    // Above the editors' 55000 a precision is taken as it is.
     document.precision = 1 << 30;
-    EXPECT_EQ(sweepStep(), 1.0L / 55000);
+    EXPECT_EQ(sweepStep(), 0x1p-30L);
     document.curveCount = 200;
     EXPECT_EQ(curvesToDraw(), 10);
     document.curves[1].table.pointCount = 200;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -73,10 +74,8 @@ std::string describeDocument() {
     return out.str();
 }
 
-// Draws the document with both loops and reports the first difference.
-::testing::AssertionResult sweepsAgree(Justification justification) {
-    const Outcome reference = drawWith(drawCurvesReference, justification);
-    const Outcome fast = drawWith(drawCurvesFast, justification);
+// Compares the screens and states two sweeps left and reports the first difference.
+::testing::AssertionResult sameOutcome(const Outcome& reference, const Outcome& fast) {
     int differing = 0;
     std::ostringstream where;
     for (int y = 0; y < screenHeight; ++y) {
@@ -118,9 +117,16 @@ std::string describeDocument() {
                 << t.outsideInterval << " pixel (" << s.pixel.x << ", " << s.pixel.y << ")/("
                 << t.pixel.x << ", " << t.pixel.y << ")\n";
     }
-    failure << "justification " << justification.horizontal << "/" << justification.vertical << "\n"
-            << describeDocument();
+    failure << describeDocument();
     return failure;
+}
+
+// Draws the document with both loops and reports the first difference.
+::testing::AssertionResult sweepsAgree(Justification justification) {
+    const Outcome reference = drawWith(drawCurvesReference, justification);
+    const Outcome fast = drawWith(drawCurvesFast, justification);
+    return sameOutcome(reference, fast)
+           << "justification " << justification.horizontal << "/" << justification.vertical;
 }
 
 class FastSweepTest : public ::testing::Test {
@@ -438,6 +444,35 @@ const EdgeCase edgeCases[] = {
          document.curves[3].intervalXMinus = -30;
          document.curves[3].startAtOrigin = 1;
      }},
+    // Curves on one path are painted from the calls kept for the first of them, each
+    // with its own colour, style and marker; filled markers flood over earlier curves.
+    {"ten curves on one path, each its own look",
+     [] {
+         document.curveCount = 10;
+         document.precision = 997;
+         for (int c = 1; c <= 10; ++c) {
+             CurveSettings& k = document.curves[static_cast<std::size_t>(c)];
+             k.intervalYMinus = -3;
+             k.intervalYPlus = 3;
+             k.lineStyle = static_cast<std::uint8_t>(c % 5);
+             k.thickLine = c % 2 == 1;
+             k.markerKind = static_cast<std::uint8_t>(c % 4);
+             k.markerSize = static_cast<std::uint16_t>(c);
+             k.fillMarker = c % 3 != 0 ? 1 : 0;
+             k.lineColour = static_cast<Colour>(c == 7 ? 4 : c);
+         }
+     }},
+    {"paths that come back",
+     [] {
+         document.curveCount = 5;
+         document.curves[2].intervalXMinus = -5;
+         document.curves[4].intervalXMinus = -5;
+         document.curves[4].lineColour = 12;
+         document.curves[3].startAtOrigin = 1;
+         document.curves[5].scaleRatio = 2;
+         document.curves[1].markerSize = 9;
+         document.curves[3].markerSize = 6;
+     }},
     // The default document, the examples of the curve drawing.
     {"default document", [] {}},
     {"default document cut at 3",
@@ -451,6 +486,137 @@ const EdgeCase edgeCases[] = {
          document.precision = 1;
      }},
 };
+
+// Documents that only a file can bring, with X intervals and precisions beyond the
+// editors' limits, small enough for the reference sweep as a whole.
+const EdgeCase fileOnlyCases[] = {
+    // From -150000 the 40-bit positions reach the screen shifted against those from
+    // -100000, so a held interval would show.
+    {"interval from -150000",
+     [] {
+         document.precision = 3;
+         firstCurve().intervalXMinus = -150000;
+     }},
+    {"interval to 150000 as points",
+     [] {
+         document.precision = 3;
+         document.plotAsPoints = 1;
+         document.yAxisX = 5;
+         firstCurve().intervalXMinus = -3;
+         firstCurve().intervalXPlus = 150000;
+     }},
+    // At -2^31 the step of 2^-31 no longer moves the position: one sample and the
+    // closing point.
+    {"widest interval at the largest precision",
+     [] {
+         setXScale(2, 100);
+         document.precision = std::numeric_limits<std::int32_t>::max();
+         document.curveCount = 10;
+         for (CurveSettings& k : document.curves) {
+             k.intervalXMinus = std::numeric_limits<std::int32_t>::min();
+             k.intervalXPlus = std::numeric_limits<std::int32_t>::max();
+             k.intervalYMinus = -3;
+             k.intervalYPlus = 3;
+         }
+     }},
+    {"precision 60000 over a whole unit",
+     [] {
+         document.precision = 60000;
+         firstCurve().intervalXMinus = 2;
+         firstCurve().intervalXPlus = 3;
+         firstCurve().intervalYMinus = -3;
+         firstCurve().intervalYPlus = 3;
+     }},
+    {"precision 10^6 across the jump to 1.0",
+     [] {
+         setXScale(200, 1);
+         document.precision = 1000000;
+         firstCurve().intervalXMinus = -1;
+         firstCurve().intervalXPlus = 1;
+         firstCurve().lineStyle = 3;
+     }},
+    // Every column at the origin: the sweep draws only the last nearSpan units of x
+    // and steps over the samples before them; both sweeps must agree on that too.
+    {"all in one column beyond the near span",
+     [] {
+         setXScale(0, 1);
+         document.precision = 1;
+         firstCurve().intervalXMinus = -300000;
+         firstCurve().intervalXPlus = 300000;
+         firstCurve().intervalYMinus = -4;
+         firstCurve().intervalYPlus = 4;
+     }},
+    {"far wide scale beyond the near span",
+     [] {
+         setXScale(1, 65535);
+         document.precision = 1;
+         document.yAxisX = 600;
+         document.showPointValues = 0;
+         firstCurve().intervalXMinus = -400000;
+         firstCurve().intervalXPlus = 100000;
+         firstCurve().markerKind = 2;
+     }},
+};
+
+TEST_F(FastSweepTest, FileOnlyIntervalsAndPrecisionsDrawTheSameScreen) {
+    for (const EdgeCase& edge : fileOnlyCases) {
+        resetDocument();
+        edge.setUp();
+        ASSERT_TRUE(sweepsAgree(labelJustifications[0])) << edge.name;
+    }
+}
+
+// Slices of sweeps far too long for the reference: curve 1 swept from a position to
+// an end, both sweeps from the same Float48 position.
+struct Slice {
+    const char* name;
+    std::int32_t precision;
+    long double from;
+    long double to;
+    std::uint16_t xSpacing;  // 0: every column at the origin, where the slice is seen
+    std::uint16_t xStep;
+};
+
+constexpr long double int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr long double int32Min = std::numeric_limits<std::int32_t>::min();
+
+// clang-format off
+const Slice slices[] = {
+    {"start of -2^31..2^31-1 at precision 50",  50, int32Min, int32Min + 3, 0, 1},
+    {"end of -2^31..2^31-1 at precision 50",    50, int32Max - 3, int32Max, 0, 1},
+    {"end of -2^31..2^31-1 at precision 1",      1, int32Max - 700, int32Max, 0, 1},
+    {"near 150000 at precision 10^6",      1000000, 149999.9375L, 150000.0625L, 0, 1},
+    {"near -150000 at precision 10^6",     1000000, -150000.0625L, -149999.9375L, 0, 1},
+    {"on screen at precision 10^6",        1000000, 3.140625L, 3.2421875L, 24, 1},
+    {"near -100000 at precision 60000",      60000, -100000.5L, -99999.5L, 0, 1},
+    {"on screen at precision 60000",         60000, -4.5L, -3.25L, 200, 1},
+    // 2^31 - 1: below 512 the step moves the position by a few grid points, from 512
+    // to 1024 by one, from 1024 on no more.
+    {"precision 2^31-1 near 1",         2147483647, 1.25L, 1.25L + 0x1p-15L, 24, 1},
+    {"precision 2^31-1 below 1024",     2147483647, 1000, 1000 + 0x1p-14L, 0, 1},
+    {"precision 2^31-1 from 1024",      2147483647, 1024, 2000, 24, 1},
+    {"precision 2^31-1 near -3",        2147483647, -3 - 0x1p-15L, -3 + 0x1p-15L, 0, 1},
+};
+// clang-format on
+
+const Slice* currentSlice = nullptr;
+
+TEST_F(FastSweepTest, SlicesOfLongSweepsDrawTheSameScreen) {
+    const auto reference = [] { drawCurveSlice(1, currentSlice->from, currentSlice->to); };
+    const auto fast = [] { drawCurveSliceFast(1, currentSlice->from, currentSlice->to); };
+    for (const Slice& slice : slices) {
+        resetDocument();
+        currentSlice = &slice;
+        document.precision = slice.precision;
+        setXScale(slice.xSpacing, slice.xStep);
+        firstCurve().intervalYMinus = -3;
+        firstCurve().intervalYPlus = 3;
+        const Justification centre = labelJustifications[0];
+        const Outcome a = drawWith(reference, centre);
+        const Outcome b = drawWith(fast, centre);
+        ASSERT_TRUE(sameOutcome(a, b)) << slice.name;
+    }
+}
 
 TEST_F(FastSweepTest, EdgeCasesDrawTheSameScreen) {
     for (const EdgeCase& edge : edgeCases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/document_state.h"
+#include "plot/curve_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"
 #include "plot/map_to_screen.h"

@@ -1,0 +1,177 @@
+#include "plot/sweep_paint.h"
+
+#include <cstring>
+
+#include "core/document_state.h"
+#include "platform/graphics.h"
+#include "platform/run_state.h"
+
+namespace {
+
+enum class Call : std::uint32_t {
+    LineStyle,
+    Colour,
+    Move,
+    Pixel,
+    LineTo,
+    LineToAgain,
+    Marker,
+    Text
+};
+
+// A word: bits 0-9 the column, 10-18 the row (or bits 0-19 the index of a far entry),
+// bit 21 the ink, bit 22 set for a far entry, bits 24-26 the call.
+constexpr std::uint32_t farIndexMask = (1u << 20) - 1;
+constexpr std::uint32_t inkBit = 1u << 21;
+constexpr std::uint32_t farBit = 1u << 22;
+constexpr int callShift = 24;
+
+PaintRecord* recording = nullptr;
+const RunStateEntry recordingEntry([] { recording = nullptr; });
+
+const CurveSettings& paintedCurve() {
+    return document.curves[static_cast<std::size_t>(sweep.curve)];
+}
+
+int colourOf(Ink ink) { return ink == Ink::Red ? 4 : paintedCurve().lineColour; }
+
+void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr) {
+    PaintRecord& r = *recording;
+    if (r.calls.size() >= maxPaintCalls) {
+        recording = nullptr;
+        return;
+    }
+    std::uint32_t word = static_cast<std::uint32_t>(call) << callShift;
+    if (ink == Ink::Red) word |= inkBit;
+    if (text == nullptr && p.x >= 0 && p.x < screenWidth && p.y >= 0 && p.y < screenHeight) {
+        word |= static_cast<std::uint32_t>(p.x) | static_cast<std::uint32_t>(p.y) << 10;
+    } else {
+        if (r.far.size() >= maxFarCalls) {
+            recording = nullptr;
+            return;
+        }
+        PaintRecord::Far entry{p.x, p.y, {}};
+        if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof entry.text));
+        word |= farBit | static_cast<std::uint32_t>(r.far.size());
+        r.far.push_back(entry);
+    }
+    r.calls.push_back(word);
+}
+
+void doLineStyle() {
+    const CurveSettings& curve = paintedCurve();
+    setlinestyle(curveLineStyle(curve), 0, curve.thickLine ? 3 : 1);
+}
+
+// A line from p to itself right after a line to p: with a solid thin line it lights
+// p again in the same colour, which changes nothing.
+bool againChangesNothing() {
+    const CurveSettings& curve = paintedCurve();
+    return curveLineStyle(curve) == 0 && !curve.thickLine;
+}
+
+void doLineToAgain(ScreenPoint p) {
+    if (!againChangesNothing()) lineto(p.x, p.y);
+}
+
+void doMarker(ScreenPoint p, int colour) {
+    const CurveSettings& curve = paintedCurve();
+    const Coord size = curve.markerSize;
+    setfillstyle(curve.fillMarker ? 1 : 0, colour);
+    switch (curve.markerKind) {
+        case 0: putpixel(p.x, p.y, colour); break;
+        case 1:
+            circle(p.x, p.y, size);
+            if (curve.fillMarker && size > 1) floodfill(p.x + 1, p.y + 1, colour);
+            break;
+        case 2: bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true); break;
+        default: break;
+    }
+    moveto(p.x, p.y);
+}
+
+}  // namespace
+
+void paintLineStyle() {
+    if (recording) keep(Call::LineStyle, Ink::Line, {});
+    doLineStyle();
+}
+
+void paintColour(Ink ink) {
+    if (recording) keep(Call::Colour, ink, {});
+    setcolor(colourOf(ink));
+}
+
+void paintMove(ScreenPoint p) {
+    if (recording) keep(Call::Move, Ink::Line, p);
+    moveto(p.x, p.y);
+}
+
+void paintPixel(ScreenPoint p, Ink ink) {
+    if (recording) keep(Call::Pixel, ink, p);
+    putpixel(p.x, p.y, colourOf(ink));
+}
+
+void paintLineTo(ScreenPoint p) {
+    if (recording) keep(Call::LineTo, Ink::Line, p);
+    lineto(p.x, p.y);
+}
+
+void paintLineToAgain(ScreenPoint p) {
+    if (recording) keep(Call::LineToAgain, Ink::Line, p);
+    doLineToAgain(p);
+}
+
+void paintMarker(ScreenPoint p, Ink ink) {
+    if (recording) keep(Call::Marker, ink, p);
+    doMarker(p, colourOf(ink));
+}
+
+void paintText(ScreenPoint at, const std::string& text) {
+    if (recording) {
+        keep(Call::Text, Ink::Line, at, text.c_str());
+    }
+    outtextxy(at.x, at.y, text);
+}
+
+void startPaintRecord(PaintRecord& record) {
+    record.calls.clear();
+    record.far.clear();
+    record.complete = false;
+    recording = &record;
+}
+
+void stopPaintRecord() {
+    if (recording) recording->complete = true;
+    recording = nullptr;
+}
+
+void replayPaintRecord(const PaintRecord& record) {
+    const int lineColour = paintedCurve().lineColour;
+    const bool skipAgain = againChangesNothing();
+    for (const std::uint32_t word : record.calls) {
+        const auto call = static_cast<Call>(word >> callShift);
+        if (call == Call::LineToAgain && skipAgain) continue;
+        const int colour = (word & inkBit) != 0 ? 4 : lineColour;
+        ScreenPoint p;
+        const PaintRecord::Far* far = nullptr;
+        if ((word & farBit) != 0) {
+            far = &record.far[word & farIndexMask];
+            p = {far->x, far->y};
+        } else {
+            p = {static_cast<Coord>(word & 0x3FF), static_cast<Coord>((word >> 10) & 0x1FF)};
+        }
+        switch (call) {
+            case Call::LineStyle: doLineStyle(); break;
+            case Call::Colour: setcolor(colour); break;
+            case Call::Move: moveto(p.x, p.y); break;
+            case Call::Pixel: putpixel(p.x, p.y, colour); break;
+            case Call::LineTo: lineto(p.x, p.y); break;
+            case Call::LineToAgain: lineto(p.x, p.y); break;
+            case Call::Marker: doMarker(p, colour); break;
+            case Call::Text:
+                outtextxy(p.x, p.y, std::string(far->text, strnlen(far->text, 4)));
+                break;
+        }
+    }
+}

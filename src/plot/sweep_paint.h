@@ -1,0 +1,52 @@
+#pragma once
+// The graphics calls of a curve's sweep. Every call that paints or changes the graphics
+// state goes through these, naming the curve's own settings (its line style, colour,
+// marker) rather than their values, so that the calls made for one curve can be kept
+// and made again for another curve whose samples take the same path: the path never
+// depends on a colour, a style or a marker.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plot/curve_sweep.h"
+#include "plot/map_to_screen.h"
+
+// setlinestyle with the current curve's lineStyle and thickness.
+void paintLineStyle();
+void paintColour(Ink ink);
+void paintMove(ScreenPoint p);
+void paintPixel(ScreenPoint p, Ink ink);
+void paintLineTo(ScreenPoint p);
+// lineto(p) again right after paintLineTo(p), when several samples share the pixel.
+void paintLineToAgain(ScreenPoint p);
+// The current curve's marker at p (its fill style set first); ends with moveto(p).
+void paintMarker(ScreenPoint p, Ink ink);
+// Text at `at` in the current colour; at most 4 characters.
+void paintText(ScreenPoint at, const std::string& text);
+
+// The calls of one curve, kept compactly: one word for a call on the screen, a side
+// entry for one with a point off it or a text.
+struct PaintRecord {
+    std::vector<std::uint32_t> calls;
+    struct Far {
+        Coord x;
+        Coord y;
+        char text[4];
+    };
+    std::vector<Far> far;
+    CurveSweep end;  // the sweep state the curve left
+    bool complete = false;
+};
+
+// Begins keeping the calls in record (cleared first) while they are made; calls beyond
+// maxPaintCalls, or far entries beyond maxFarCalls, end the keeping and leave the
+// record incomplete. A record of the widest documents takes about 4 bytes per line
+// drawn: 12 MB for 3 million.
+inline constexpr std::size_t maxPaintCalls = std::size_t{1} << 23;
+inline constexpr std::size_t maxFarCalls = std::size_t{1} << 20;
+void startPaintRecord(PaintRecord& record);
+// Ends the keeping; the record is complete unless a bound was met.
+void stopPaintRecord();
+// Makes the kept calls again for the current curve (sweep.curve), with its settings.
+void replayPaintRecord(const PaintRecord& record);
