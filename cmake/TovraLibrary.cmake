@@ -46,6 +46,12 @@ function(tovra_executable name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   tovra_apply_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN AND NOT TOVRA_SANITIZE
+     AND NOT TOVRA_FUZZ)
+    # The C++ library linked in: loading and relocating the shared one took more time
+    # than a whole render of a small document.
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()
 
 # A GoogleTest binary made of all .cpp files of a test folder.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics_internal.h"
@@ -54,11 +55,20 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     const Pattern& pattern = currentPattern();
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
     std::uint8_t* const pixels = mutableSurface().pixels.data();
+    const auto left = static_cast<std::size_t>(x1);
+    const auto width = static_cast<std::size_t>(x2 - x1 + 1);
     for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
         const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
         std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
+        // Solid and empty rows, most of every page, are one fill each.
+        if (row == 0 || row == 0xFFu) {
+            std::memset(line + left, row == 0 ? 0 : colour, width);
+            continue;
+        }
+        std::array<std::uint8_t, 8> tile{};
+        for (unsigned i = 0; i < 8; ++i) tile[i] = (row & (0x80u >> i)) != 0 ? colour : 0;
         for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
-            line[x] = (row & (0x80u >> static_cast<unsigned>(x & 7))) != 0 ? colour : 0;
+            line[x] = tile[static_cast<std::size_t>(x & 7)];
     }
 }
 
@@ -75,10 +85,10 @@ std::uint8_t fillIndexAt(int x, int y) {
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
     std::uint8_t* const pixels = mutableSurface().pixels.data();
-    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
-        std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
-        std::fill(line + x1, line + x2 + 1, index);
-    }
+    const auto left = static_cast<std::size_t>(x1);
+    const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
+        std::memset(pixels + static_cast<std::size_t>(y) * screenWidth + left, index, width);
 }
 
 void bar(Coord x1, Coord y1, Coord x2, Coord y2) {

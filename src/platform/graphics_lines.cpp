@@ -9,6 +9,7 @@
 // centre one and its neighbours one pixel to each side along the minor axis.
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/graphics_internal.h"
 
@@ -93,16 +94,22 @@ void drawAxisLineUnclipped(const AxisLine& l, std::uint16_t pattern, std::uint8_
     const int m = static_cast<int>(l.minorLength);
     int major = static_cast<int>(l.majorStart);
     const int minorStart = static_cast<int>(l.minorStart);
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    // A solid line along a row, as the frames and bars of the pages draw them: one fill.
+    if (m == 0 && l.xMajor && pattern == 0xFFFF) {
+        const int left = l.majorStep > 0 ? major : major - n;
+        std::memset(pixels + static_cast<std::size_t>(minorStart * screenWidth + left), index,
+                    static_cast<std::size_t>(n + 1));
+        return;
+    }
     int quotient = 0, remainder = 0;  // k * m = quotient * n + remainder
     for (int k = 0; k <= n; ++k) {
         const int offset = quotient + (n != 0 && remainder >= n - remainder ? 1 : 0);
         if ((pattern & (0x8000u >> (k % 16))) != 0) {
             const int minor = minorStart + l.minorStep * offset;
-            if (l.xMajor) {
-                plotUnclipped(major, minor, index);
-            } else {
-                plotUnclipped(minor, major, index);
-            }
+            const int x = l.xMajor ? major : minor;
+            const int y = l.xMajor ? minor : major;
+            pixels[static_cast<std::size_t>(y * screenWidth + x)] = index;
         }
         major += l.majorStep;
         remainder += m;

@@ -24,8 +24,29 @@ bool cellVisible(Wide x, Wide y, Wide cell) {
     return x + cell > 0 && x < screenWidth && y + cell > 0 && y < screenHeight;
 }
 
+// Size 1 with the whole cell on the screen, which is nearly all text: each set bit is
+// one pixel, written straight.
+void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, bool vertical, std::uint8_t index) {
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    for (int row = 0; row < glyphSize; ++row) {
+        const unsigned bits = glyph[static_cast<std::size_t>(row)];
+        if (bits == 0) continue;
+        for (int column = 0; column < glyphSize; ++column) {
+            if ((bits & (0x80u >> static_cast<unsigned>(column))) == 0) continue;
+            const int px = cellX + (vertical ? row : column);
+            const int py = cellY + (vertical ? glyphSize - 1 - column : row);
+            pixels[static_cast<std::size_t>(py * screenWidth + px)] = index;
+        }
+    }
+}
+
 void drawGlyph(const Glyph& glyph, Wide cellX, Wide cellY, Wide size, bool vertical,
                std::uint8_t index) {
+    if (size == 1 && cellX >= 0 && cellY >= 0 && cellX + glyphSize <= screenWidth &&
+        cellY + glyphSize <= screenHeight) {
+        drawWholeGlyph(glyph, static_cast<int>(cellX), static_cast<int>(cellY), vertical, index);
+        return;
+    }
     for (int row = 0; row < glyphSize; ++row) {
         for (int column = 0; column < glyphSize; ++column) {
             if ((glyph[static_cast<std::size_t>(row)] & (0x80u >> static_cast<unsigned>(column))) ==

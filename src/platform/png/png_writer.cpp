@@ -3,6 +3,7 @@
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <array>
 #include <cerrno>
@@ -33,7 +34,12 @@ std::string systemReason(int err, const char* otherwise) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-using Rows = std::vector<std::vector<png_byte>>;
+// Every packed row, one after the other.
+struct Rows {
+    std::vector<png_byte> bytes;
+    std::size_t stride = 0;
+    const png_byte* row(int y) const { return bytes.data() + static_cast<std::size_t>(y) * stride; }
+};
 
 // libpng's longjmp must not cross anything with a destructor; everything that has one
 // lives in the caller.
@@ -41,14 +47,19 @@ bool writeRows(WriteState& state, std::FILE* file, const Rows& rows,
                const std::array<png_color, 16>& palette, int scale) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     png_init_io(state.png, file);
+    // A screen of few colours in long runs: run-length matches without row filters pack
+    // it about as small as the default search does, in a fraction of the time.
+    png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_strategy(state.png, Z_RLE);
+    png_set_compression_level(state.png, 1);
     const auto width = static_cast<png_uint_32>(screenWidth * scale);
     const auto height = static_cast<png_uint_32>(screenHeight * scale);
     png_set_IHDR(state.png, state.info, width, height, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(state.png, state.info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(state.png, state.info);
-    for (const auto& row : rows) {
-        for (int copy = 0; copy < scale; ++copy) png_write_row(state.png, row.data());
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int copy = 0; copy < scale; ++copy) png_write_row(state.png, rows.row(y));
     }
     png_write_end(state.png, state.info);
     return true;
@@ -56,16 +67,23 @@ bool writeRows(WriteState& state, std::FILE* file, const Rows& rows,
 
 // Two pixels to a byte, the left one in the high half; each source row once.
 Rows packedRows(const Surface& surface, int scale) {
+    Rows rows;
+    rows.stride = static_cast<std::size_t>(screenWidth * scale) / 2;
+    rows.bytes.resize(rows.stride * screenHeight);
+    png_byte* out = rows.bytes.data();
+    const std::uint8_t* in = surface.pixels.data();
+    if (scale == 1) {
+        for (std::size_t i = 0; i < surface.pixels.size(); i += 2)
+            *out++ = static_cast<png_byte>((in[i] & 15u) << 4 | (in[i + 1] & 15u));
+        return rows;
+    }
     const auto width = static_cast<std::size_t>(screenWidth * scale);
-    Rows rows(screenHeight, std::vector<png_byte>(width / 2));
-    for (int y = 0; y < screenHeight; ++y) {
-        auto& row = rows[static_cast<std::size_t>(y)];
+    for (int y = 0; y < screenHeight; ++y, in += screenWidth) {
         for (std::size_t x = 0; x < width; x += 2) {
-            const auto high =
-                static_cast<unsigned>(surface.at(static_cast<int>(x) / scale, y) & 15u);
+            const auto high = static_cast<unsigned>(in[x / static_cast<std::size_t>(scale)] & 15u);
             const auto low =
-                static_cast<unsigned>(surface.at(static_cast<int>(x + 1) / scale, y) & 15u);
-            row[x / 2] = static_cast<png_byte>(high << 4 | low);
+                static_cast<unsigned>(in[(x + 1) / static_cast<std::size_t>(scale)] & 15u);
+            *out++ = static_cast<png_byte>(high << 4 | low);
         }
     }
     return rows;
