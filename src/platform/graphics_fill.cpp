@@ -154,22 +154,45 @@ void floodfill(Coord x, Coord y, int border) {
         fillNumber = 1;
     }
 
-    const auto push = [&](int px, int py) {
-        const auto at = static_cast<std::size_t>(py * screenWidth + px);
-        if (marks[at] == fillNumber || surface.pixels[at] == borderIndex) return;
-        marks[at] = fillNumber;
-        stack.push_back(static_cast<std::uint32_t>(at));
+    // Row by row: a seed grows to the whole run of unmarked pixels that are not the
+    // border, and every run touching it above or below gets a seed. Pixels not yet
+    // marked are still as they were, so the region is the 4-connected one of the
+    // picture before the fill, each pixel painted with its pattern colour.
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    // What fillIndexAt gives, looked up once per fill.
+    const Pattern& pattern = currentPattern();
+    const std::uint8_t colour = colourIndex(graphicsState().fillColour);
+    const auto open = [&](std::size_t at) {
+        return marks[at] != fillNumber && pixels[at] != borderIndex;
     };
-    push(static_cast<int>(x), static_cast<int>(y));
+    const auto seedRuns = [&](int py, int left, int right) {
+        const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
+        bool inRun = false;
+        for (int px = left; px <= right; ++px) {
+            const bool now = open(row + static_cast<std::size_t>(px));
+            if (now && !inRun)
+                stack.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(px)));
+            inRun = now;
+        }
+    };
+    stack.push_back(static_cast<std::uint32_t>(y * screenWidth + x));
     while (!stack.empty()) {
         const std::uint32_t at = stack.back();
         stack.pop_back();
-        const int px = static_cast<int>(at % screenWidth);
+        if (!open(at)) continue;
         const int py = static_cast<int>(at / screenWidth);
-        plotUnclipped(px, py, fillIndexAt(px, py));
-        if (px > 0) push(px - 1, py);
-        if (px < screenWidth - 1) push(px + 1, py);
-        if (py > 0) push(px, py - 1);
-        if (py < screenHeight - 1) push(px, py + 1);
+        const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
+        int left = static_cast<int>(at % screenWidth);
+        int right = left;
+        while (left > 0 && open(row + static_cast<std::size_t>(left - 1))) --left;
+        while (right < screenWidth - 1 && open(row + static_cast<std::size_t>(right + 1))) ++right;
+        const unsigned bits = pattern[static_cast<std::size_t>(py & 7)];
+        for (int px = left; px <= right; ++px) {
+            const std::size_t here = row + static_cast<std::size_t>(px);
+            marks[here] = fillNumber;
+            pixels[here] = (bits & (0x80u >> static_cast<unsigned>(px & 7))) != 0 ? colour : 0;
+        }
+        if (py > 0) seedRuns(py - 1, left, right);
+        if (py < screenHeight - 1) seedRuns(py + 1, left, right);
     }
 }

@@ -9,6 +9,8 @@
 // each glyph is turned a quarter turn counter-clockwise, so its top row becomes its
 // left column.
 
+#include <cstring>
+
 #include "platform/font.h"
 #include "platform/graphics_internal.h"
 
@@ -24,27 +26,34 @@ bool cellVisible(Wide x, Wide y, Wide cell) {
     return x + cell > 0 && x < screenWidth && y + cell > 0 && y < screenHeight;
 }
 
-// Size 1 with the whole cell on the screen, which is nearly all text: each set bit is
-// one pixel, written straight.
-void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, bool vertical, std::uint8_t index) {
+// The whole cell on the screen, which is nearly all text: each set bit is one block of
+// size x size pixels, written straight.
+void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, int size, bool vertical,
+                    std::uint8_t index) {
     std::uint8_t* const pixels = mutableSurface().pixels.data();
     for (int row = 0; row < glyphSize; ++row) {
         const unsigned bits = glyph[static_cast<std::size_t>(row)];
-        if (bits == 0) continue;
-        for (int column = 0; column < glyphSize; ++column) {
-            if ((bits & (0x80u >> static_cast<unsigned>(column))) == 0) continue;
-            const int px = cellX + (vertical ? row : column);
-            const int py = cellY + (vertical ? glyphSize - 1 - column : row);
-            pixels[static_cast<std::size_t>(py * screenWidth + px)] = index;
+        for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
+            const int column = glyphSize - 1 - __builtin_ctz(rest);
+            const int px = cellX + size * (vertical ? row : column);
+            const int py = cellY + size * (vertical ? glyphSize - 1 - column : row);
+            std::uint8_t* at = pixels + static_cast<std::size_t>(py * screenWidth + px);
+            if (size == 1) {
+                *at = index;
+                continue;
+            }
+            for (int line = 0; line < size; ++line, at += screenWidth)
+                std::memset(at, index, static_cast<std::size_t>(size));
         }
     }
 }
 
 void drawGlyph(const Glyph& glyph, Wide cellX, Wide cellY, Wide size, bool vertical,
                std::uint8_t index) {
-    if (size == 1 && cellX >= 0 && cellY >= 0 && cellX + glyphSize <= screenWidth &&
-        cellY + glyphSize <= screenHeight) {
-        drawWholeGlyph(glyph, static_cast<int>(cellX), static_cast<int>(cellY), vertical, index);
+    const Wide cell = size * glyphSize;
+    if (cellX >= 0 && cellY >= 0 && cellX + cell <= screenWidth && cellY + cell <= screenHeight) {
+        drawWholeGlyph(glyph, static_cast<int>(cellX), static_cast<int>(cellY),
+                       static_cast<int>(size), vertical, index);
         return;
     }
     for (int row = 0; row < glyphSize; ++row) {
