@@ -43,7 +43,7 @@ void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, int size, bool ver
                 continue;
             }
             for (int line = 0; line < size; ++line, at += screenWidth)
-                std::memset(at, index, static_cast<std::size_t>(size));
+                for (int c = 0; c < size; ++c) at[c] = index;
         }
     }
 }

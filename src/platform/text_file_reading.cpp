@@ -21,11 +21,11 @@ bool readyForInput(const TextFile& file) {
     return false;
 }
 
-// The next character without taking it, or noCharacter at the end of the file (which
-// is then remembered, so that nothing after a Ctrl-Z is ever read).
-int peekCharacter(TextFile& file) {
+// The next character taken, or noCharacter at the end of the file (which is then
+// remembered, so that nothing after a Ctrl-Z is ever read).
+int takeCharacter(TextFile& file) {
     if (file.atEnd) return noCharacter;
-    const int c = std::getc(streamOf(file));
+    const int c = getc_unlocked(streamOf(file));
     if (c == EOF) {
         if (std::ferror(streamOf(file))) recordIoFailure(dosError::readFault);
         file.atEnd = true;
@@ -35,19 +35,18 @@ int peekCharacter(TextFile& file) {
         file.atEnd = true;
         return noCharacter;
     }
-    std::ungetc(c, streamOf(file));
     return c;
 }
 
-int takeCharacter(TextFile& file) {
-    const int c = peekCharacter(file);
-    if (c != noCharacter) std::getc(streamOf(file));
+// The next character without taking it, or noCharacter at the end of the file.
+int peekCharacter(TextFile& file) {
+    const int c = takeCharacter(file);
+    if (c != noCharacter) std::ungetc(c, streamOf(file));
     return c;
 }
 
-// Takes a CR and the one LF that may follow it.
-void takeLineEnd(TextFile& file) {
-    takeCharacter(file);
+// After a CR: takes the one LF that may follow it.
+void takeLineFeed(TextFile& file) {
     if (peekCharacter(file) == lineFeed) takeCharacter(file);
 }
 
@@ -59,13 +58,12 @@ std::string readLine(TextFile& file) {
     std::string line;
     if (!readyForInput(file)) return line;
     for (;;) {
-        const int c = peekCharacter(file);
+        const int c = takeCharacter(file);
         if (c == noCharacter) return line;
         if (c == carriageReturn) {
-            takeLineEnd(file);
+            takeLineFeed(file);
             return line;
         }
-        takeCharacter(file);
         // The rest of a line beyond the limit is read and dropped.
         if (line.size() < maxLineLength) line.push_back(static_cast<char>(c));
     }
@@ -74,13 +72,12 @@ std::string readLine(TextFile& file) {
 void skipLine(TextFile& file) {
     if (!readyForInput(file)) return;
     for (;;) {
-        const int c = peekCharacter(file);
+        const int c = takeCharacter(file);
         if (c == noCharacter) return;
         if (c == carriageReturn) {
-            takeLineEnd(file);
+            takeLineFeed(file);
             return;
         }
-        takeCharacter(file);
     }
 }
 
