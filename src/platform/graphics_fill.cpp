@@ -141,16 +141,16 @@ void floodfill(Coord x, Coord y, int border) {
     if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
 
     constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
-    // Zeroed pages that the system maps on first touch: a small marker costs the few
-    // pages it meets, not the 1.2 MB a zero-filled vector writes at once.
-    static std::uint32_t* const marks =
-        static_cast<std::uint32_t*>(std::calloc(pixelCount, sizeof(std::uint32_t)));
-    static std::uint32_t fillNumber = 0;
+    // Zeroed pages that the system maps on first touch, a byte a pixel: a fill costs the
+    // few pages its region meets, not a whole cleared screen each time. The marks are
+    // cleared once every 255 fills.
+    static std::uint8_t* const marks = static_cast<std::uint8_t*>(std::calloc(pixelCount, 1));
+    static std::uint8_t fillNumber = 0;
     static std::vector<std::uint32_t> stack;
     stack.reserve(pixelCount);
     stack.clear();
     if (++fillNumber == 0) {
-        std::fill(marks, marks + pixelCount, 0u);
+        std::memset(marks, 0, pixelCount);
         fillNumber = 1;
     }
 

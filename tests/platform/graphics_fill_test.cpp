@@ -230,6 +230,58 @@ TEST_F(FillTest, FloodfillFromABorderPixelOrOffTheScreenDoesNothing) {
     EXPECT_EQ(lit(), before);
 }
 
+TEST_F(FillTest, FloodfillFollowsACorridorThatTurnsBackOnItself) {
+    // A box from (100, 100) to (200, 200) with walls on rows 110, 120, ..., 190 that
+    // leave a one-pixel opening at the right and left end in turn: the free pixels form
+    // one snaking corridor, entered here at the bottom.
+    setcolor(15);
+    line(100, 100, 200, 100);
+    line(100, 200, 200, 200);
+    line(100, 100, 100, 200);
+    line(200, 100, 200, 200);
+    for (int y = 110; y < 200; y += 10) {
+        if ((y / 10) % 2 == 1) {
+            line(101, y, 198, y);
+        } else {
+            line(102, y, 199, y);
+        }
+    }
+    setfillstyle(1, 4);
+    floodfill(150, 195, 15);
+    for (int y = 101; y < 200; ++y)
+        for (int x = 101; x < 200; ++x) {
+            const bool wall = y % 10 == 0 && ((y / 10) % 2 == 1 ? x <= 198 : x >= 102);
+            ASSERT_EQ(getpixel(x, y), wall ? 15 : 4) << x << "," << y;
+        }
+    EXPECT_EQ(getpixel(99, 150), 0);
+}
+
+TEST_F(FillTest, ARegionFilledAgainAfterHundredsOfOtherFillsIsFilledWhole) {
+    // What one fill leaves behind must not make a later fill skip pixels, however many
+    // fills lie between the two.
+    drawBox(false);
+    setcolor(15);
+    line(300, 300, 310, 300);
+    line(300, 310, 310, 310);
+    line(300, 300, 300, 310);
+    line(310, 300, 310, 310);
+    int colour = 5;
+    for (int between = 250; between <= 260; ++between) {
+        colour = colour == 5 ? 6 : 5;
+        setfillstyle(1, colour);
+        floodfill(20, 15, 15);
+        for (int i = 0; i < between; ++i) {
+            setfillstyle(1, i % 2 == 0 ? 2 : 3);
+            floodfill(305, 305, 15);
+        }
+        setfillstyle(1, colour == 5 ? 6 : 5);
+        floodfill(20, 15, 15);
+        for (int y = 11; y < 20; ++y)
+            for (int x = 11; x < 30; ++x)
+                ASSERT_EQ(getpixel(x, y), colour == 5 ? 6 : 5) << between << ": " << x << "," << y;
+    }
+}
+
 TEST_F(FillTest, FloodfillOfTheWholeScreen) {
     setfillstyle(1, 6);
     floodfill(639, 479, 15);
