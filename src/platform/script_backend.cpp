@@ -14,12 +14,9 @@ bool ScriptBackend::openScreen(const std::string& title) {
 void ScriptBackend::closeScreen() { screenOpen_ = false; }
 
 unsigned char ScriptBackend::waitForKey(const Surface& surface) {
-    if (lastOnly_ && !snapshots_.empty()) {
-        snapshots_.back() = surface;
-    } else {
-        snapshots_.push_back(surface);
-    }
-    if (position_ >= keys_.size()) throw ScriptEnded{};
+    const bool used = position_ >= keys_.size();
+    if (!finalOnly_ || used) snapshots_.push_back(surface);
+    if (used) throw ScriptEnded{};
     return static_cast<unsigned char>(keys_[position_++]);
 }
 

@@ -21,10 +21,10 @@ class ScriptBackend : public Backend {
   public:
     explicit ScriptBackend(std::string keys, bool screenAvailable = true);
 
-    // Keeps only the latest snapshot, for runs that want the final screen alone: each
-    // snapshot is a 300 KB copy, and a short run of keys took ten times the memory of
-    // the screen in them.
-    void keepLastSnapshotOnly() { lastOnly_ = true; }
+    // Keeps only the snapshot of the key wait that finds the script used up, for runs
+    // that want the final screen alone: each snapshot is a 300 KB copy, and a short run
+    // of keys took ten times the memory and time of the screen in them.
+    void keepFinalSnapshotOnly() { finalOnly_ = true; }
 
     bool openScreen(const std::string& title) override;
     void closeScreen() override;
@@ -32,7 +32,7 @@ class ScriptBackend : public Backend {
     void delay(const Surface& surface, unsigned milliseconds) override;
 
     // One snapshot per key read, taken just before the key is delivered (and one more,
-    // the last, when the script ran out); only the last one after keepLastSnapshotOnly.
+    // the last, when the script ran out); only that last one after keepFinalSnapshotOnly.
     const std::vector<Surface>& snapshots() const { return snapshots_; }
     std::size_t keysUsed() const { return position_; }
     unsigned totalDelay() const { return totalDelay_; }
@@ -47,5 +47,5 @@ class ScriptBackend : public Backend {
     unsigned totalDelay_ = 0;
     std::string title_;
     std::vector<Surface> snapshots_;
-    bool lastOnly_ = false;
+    bool finalOnly_ = false;
 };

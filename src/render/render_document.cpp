@@ -60,7 +60,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath, 
     const std::string keys = scriptKey::right + scriptKey::right + scriptKey::right +
                              scriptKey::right + scriptKey::right + scriptKey::enter;
     ScriptBackend backend(keys);
-    backend.keepLastSnapshotOnly();
+    backend.keepFinalSnapshotOnly();
     setActiveBackend(&backend);
     setConsoleEcho(true);
     int driver = VGA, mode = VGAHI;
