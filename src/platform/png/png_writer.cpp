@@ -52,9 +52,10 @@ bool writeRows(WriteState& state, std::FILE* file, const Rows& rows,
     png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_strategy(state.png, Z_RLE);
     png_set_compression_level(state.png, 1);
-    // Runs refer one byte back and need no match hash: the smallest tables will do, and
-    // fewer fresh pages are touched.
+    // Runs refer one byte back and need no match hash: the smallest tables and a small
+    // window will do, and fewer fresh pages are touched.
     png_set_compression_mem_level(state.png, 1);
+    png_set_compression_window_bits(state.png, 12);
     const auto width = static_cast<png_uint_32>(screenWidth * scale);
     const auto height = static_cast<png_uint_32>(screenHeight * scale);
     png_set_IHDR(state.png, state.info, width, height, 4, PNG_COLOR_TYPE_PALETTE,
