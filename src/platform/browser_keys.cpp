@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/transliteration.h"
 
 namespace {
@@ -44,36 +45,23 @@ constexpr KeypadKey keypadKeys[] = {
 };
 // clang-format on
 
-// Whether `key` names one typed character rather than a key ("Home", "Dead", "Shift"):
-// exactly one UTF-8 sequence.
-bool isOneCharacter(std::string_view key) {
-    if (key.empty()) return false;
-    const auto lead = static_cast<unsigned char>(key[0]);
-    std::size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    return key.size() == length;
+// The one character `key` types, or nothing when it names a key ("Home", "Dead",
+// "Shift") rather than a character: exactly one UTF-8 sequence.
+bool oneCharacter(std::string_view key, char32_t& character) {
+    std::size_t next = 0;
+    bool valid = false;
+    if (!key.empty()) character = nextUtf8Character(key, next, valid);
+    return valid && next == key.size();
 }
 
-// The one character of a key's text.
-char32_t decodeCharacter(std::string_view key) {
-    const auto lead = static_cast<unsigned char>(key[0]);
-    if (key.size() == 1) return lead;
-    char32_t c = lead & (key.size() == 2 ? 0x1Fu : key.size() == 3 ? 0x0Fu : 0x07u);
-    for (std::size_t i = 1; i < key.size(); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(key[i]) & 0x3Fu);
-    return c;
+bool isOneCharacter(std::string_view key) {
+    char32_t character = 0;
+    return oneCharacter(key, character);
 }
 
 std::string typedCodes(std::string_view key) {
-    const char32_t c = decodeCharacter(key);
-    // A control character is no typed text (Enter and the like come by their names).
-    if (c < 32 || c == 127) return {};
-    return cp437ForTypedCharacter(c);
+    char32_t character = 0;
+    return oneCharacter(key, character) ? cp437ForTypedCharacter(character) : std::string{};
 }
 
 }  // namespace

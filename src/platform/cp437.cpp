@@ -24,6 +24,43 @@ int unicodeToCp437(char32_t character) {
     }
 }
 
+char32_t nextUtf8Character(std::string_view text, std::size_t& i, bool& valid) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char first = byte(i);
+    std::size_t length = 1;
+    char32_t c = first;
+    if (first >= 0xF0 && first < 0xF8) {
+        length = 4;
+        c = first & 0x07u;
+    } else if (first >= 0xE0) {
+        length = 3;
+        c = first & 0x0Fu;
+    } else if (first >= 0xC2 && first < 0xE0) {
+        length = 2;
+        c = first & 0x1Fu;
+    } else if (first >= 0x80) {
+        ++i;
+        valid = false;
+        return 0;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        valid = false;
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0u) != 0x80u) {
+            ++i;
+            valid = false;
+            return 0;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3Fu);
+    }
+    i += length;
+    valid = true;
+    return c;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));

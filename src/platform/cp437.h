@@ -1,7 +1,9 @@
 #pragma once
 // Code page 437, the character set of the programs' texts and keys, and Unicode.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // The Unicode character a code shows: 32 to 126 are ASCII, every other code its glyph
 // (27 is U+2190, 7 U+2022, 10 U+25D9, 127 U+2302), so the result is never a control.
@@ -10,3 +12,6 @@ char32_t cp437ToUnicode(unsigned char code);
 // characters give -1: keys like Enter come from key events, not from text.
 int unicodeToCp437(char32_t character);
 void appendUtf8(std::string& out, char32_t character);
+// Decodes the UTF-8 sequence at text[i] and moves i past it. A malformed byte is passed
+// over alone and gives no character (valid is false).
+char32_t nextUtf8Character(std::string_view text, std::size_t& i, bool& valid);

@@ -1,7 +1,6 @@
 #include "platform/png/png_writer.h"
 
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/png/png_file.h"
+
 namespace {
 
 struct WriteState {
@@ -18,10 +19,6 @@ struct WriteState {
     png_infop info = nullptr;
     std::string failure;  // set by the error handler
 };
-
-std::string systemReason(int err, const char* otherwise) {
-    return err != 0 ? std::string(std::strerror(err)) : std::string(otherwise);
-}
 
 // libpng reports a failure by calling this and never returning; the write callback's
 // errno is still that of the failed write.
@@ -93,22 +90,9 @@ Rows packedRows(const Surface& surface, int scale) {
     return rows;
 }
 
-bool ordinaryFile(std::FILE* file) {
-    struct stat info {};
-    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Writes and closes; removes the file when it is an ordinary one that failed.
 std::string writeAndClose(const Surface& surface, std::FILE* file, const std::string& path,
                           int scale) {
-    std::string failure = writeSurfacePng(surface, file, scale);
-    // A device or pipe given as the path is not ours to delete.
-    const bool removable = ordinaryFile(file);
-    errno = 0;
-    if (std::fclose(file) != 0 && failure.empty())
-        failure = systemReason(errno, "the file could not be closed");
-    if (!failure.empty() && removable) std::remove(path.c_str());
-    return failure;
+    return closePictureFile(file, path, writeSurfacePng(surface, file, scale));
 }
 
 }  // namespace

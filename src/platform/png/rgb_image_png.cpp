@@ -1,10 +1,11 @@
 #include "platform/png/rgb_image_png.h"
 
 #include <png.h>
-#include <sys/stat.h>
 
 #include <csetjmp>
 #include <cstdio>
+
+#include "platform/png/png_file.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ bool writeRgbPng(const RgbImage& image, const std::string& path) {
     if (state.file == nullptr) return false;
     state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (state.png != nullptr) state.info = png_create_info_struct(state.png);
-    bool ok = state.info != nullptr && writeRows(state, bytes, image);
+    const bool written = state.info != nullptr && writeRows(state, bytes, image);
     png_destroy_write_struct(&state.png, &state.info);
-    // Only a half-written ordinary file is removed; a device or pipe given as the path
-    // is not ours to delete.
-    struct stat info {};
-    const bool ordinaryFile = fstat(fileno(state.file), &info) == 0 && S_ISREG(info.st_mode);
-    if (std::fclose(state.file) != 0) ok = false;
-    if (!ok && ordinaryFile) std::remove(path.c_str());
-    return ok;
+    return closePictureFile(state.file, path, written ? "" : "not written").empty();
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_scancode.h>
 
+#include "platform/cp437.h"
 #include "platform/transliteration.h"
 
 namespace {
@@ -62,45 +63,6 @@ const KeypadKey* keypadKey(int scancode) {
     return nullptr;
 }
 
-// Decodes one UTF-8 sequence at text[i] and moves i past it; malformed bytes are
-// taken one by one and give no character.
-char32_t nextCharacter(std::string_view text, std::size_t& i, bool& valid) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char first = byte(i);
-    std::size_t length = 1;
-    char32_t c = first;
-    if (first >= 0xF0 && first < 0xF8) {
-        length = 4;
-        c = first & 0x07u;
-    } else if (first >= 0xE0) {
-        length = 3;
-        c = first & 0x0Fu;
-    } else if (first >= 0xC2 && first < 0xE0) {
-        length = 2;
-        c = first & 0x1Fu;
-    } else if (first >= 0x80) {
-        ++i;
-        valid = false;
-        return 0;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        valid = false;
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0u) != 0x80u) {
-            ++i;
-            valid = false;
-            return 0;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3Fu);
-    }
-    i += length;
-    valid = true;
-    return c;
-}
-
 }  // namespace
 
 bool isFullScreenToggle(const KeyDown& key) {
@@ -130,7 +92,7 @@ std::string codesForTextInput(std::string_view utf8) {
     std::string codes;
     for (std::size_t i = 0; i < utf8.size();) {
         bool valid = false;
-        const char32_t c = nextCharacter(utf8, i, valid);
+        const char32_t c = nextUtf8Character(utf8, i, valid);
         if (!valid) continue;
         codes += cp437ForTypedCharacter(c);
     }
