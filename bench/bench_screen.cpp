@@ -1,8 +1,8 @@
 #include "bench_screen.h"
 
 #include "core/menu_state.h"
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/graphics.h"
 #include "plot/draw_chart.h"
 
 unsigned char BenchBackend::waitForKey(const Surface&) {

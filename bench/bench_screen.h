@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/graphics/backend.h"
 
 class BenchBackend : public Backend {
   public:

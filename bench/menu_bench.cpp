@@ -11,7 +11,7 @@
 #include "core/menu_state.h"
 #include "gnuplot_reference.h"
 #include "menu/layout_page.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
-#include "platform/console.h"
-#include "platform/halt.h"
-#include "platform/run_state.h"
-#include "platform/text_file.h"
+#include "platform/console/console.h"
+#include "platform/files/text_file.h"
+#include "platform/runtime/halt.h"
+#include "platform/runtime/run_state.h"
 
 namespace {
 

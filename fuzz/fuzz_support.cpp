@@ -6,9 +6,9 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
-#include "platform/backend.h"
-#include "platform/halt.h"
-#include "platform/script_backend.h"
-#include "platform/text_file.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/files/text_file.h"
+#include "platform/graphics/backend.h"
+#include "platform/runtime/halt.h"
 #include "shell/program.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "files/document_format.h"
 #include "fuzz_support.h"
 #include "menu/help.h"
-#include "platform/keyboard.h"
-#include "platform/script_backend.h"
-#include "platform/text_file.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/files/text_file.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The page's side of tovra's web back end (src/platform/web_backend.cpp). This file is
+// The page's side of tovra's web back end (src/platform/backends/web/web_backend.cpp). This file is
 // put in front of the generated tovra.js, so it sees the module's FS, IDBFS, HEAPU8 and
 // exports. The page (index.html) holds a canvas#screen inside div#stage, the controls
 // input#upload, select#documents and button#download, p#status and button#restart.

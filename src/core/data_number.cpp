@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/decimal_scanner.h"
+#include "platform/text/decimal_scanner.h"
 
 namespace {
 

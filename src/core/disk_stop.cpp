@@ -1,8 +1,8 @@
 #include "core/disk_stop.h"
 
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/halt.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "platform/runtime/halt.h"
 
 void stopOnDiskError(int ioError) {
     closegraph();

@@ -1,6 +1,6 @@
 #include "core/document_state.h"
 
-#include "platform/run_state.h"
+#include "platform/runtime/run_state.h"
 
 DocumentState document;
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
+#include "platform/graphics/keyboard.h"
 
 enum class MenuPage : std::uint8_t {
     StartPage = 0,

@@ -1,6 +1,6 @@
 #include "core/program_files.h"
 
-#include "platform/run_state.h"
+#include "platform/runtime/run_state.h"
 
 TextFile documentFile;
 namespace {

@@ -3,7 +3,7 @@
 // watches normally, and the program never depends on being watched; the one exception is
 // that a watched sweep visits every sample, so that each can be seen.
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 class RunObserver {
   public:

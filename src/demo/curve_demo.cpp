@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics.h"
-#include "platform/halt.h"
-#include "platform/keyboard.h"
-#include "platform/program_title.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/halt.h"
+#include "platform/runtime/program_title.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // curvedemo: the demo in an SDL window.
 #include "demo/curve_demo.h"
-#include "platform/backend.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/graphics/backend.h"
 
 int main() {
     auto window = makeSdlBackend();

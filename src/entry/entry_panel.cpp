@@ -1,7 +1,7 @@
 #include "entry/entry_panel.h"
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

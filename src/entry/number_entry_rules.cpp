@@ -1,6 +1,6 @@
 #include "entry/number_entry_rules.h"
 
-#include "platform/decimal_scanner.h"
+#include "platform/text/decimal_scanner.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include "entry/number_entry_rules.h"
 #include "entry/scratch_file.h"
 #include "entry/table_editor.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

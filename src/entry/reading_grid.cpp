@@ -9,8 +9,8 @@
 #include "core/setting_cycles.h"
 #include "entry/scratch_file.h"
 #include "entry/table_editor.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

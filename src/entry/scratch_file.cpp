@@ -2,7 +2,7 @@
 
 #include "core/program_files.h"
 #include "entry/table_editor.h"
-#include "platform/run_state.h"
+#include "platform/runtime/run_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "entry/scratch_file.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

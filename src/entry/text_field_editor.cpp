@@ -4,9 +4,9 @@
 
 #include "core/menu_state.h"
 #include "entry/entry_panel.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/run_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/run_state.h"
 
 bool freeTextInput = false;
 namespace {

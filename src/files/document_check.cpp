@@ -3,9 +3,9 @@
 #include "core/disk_stop.h"
 #include "core/program_files.h"
 #include "files/document_format.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/halt.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "platform/runtime/halt.h"
 
 namespace {
 

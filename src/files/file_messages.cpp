@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/graphics.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "files/document_commands.h"
 #include "files/file_messages.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

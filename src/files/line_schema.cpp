@@ -1,6 +1,6 @@
 #include "files/document_format.h"
 
-#include "platform/decimal_scanner.h"
+#include "platform/text/decimal_scanner.h"
 
 namespace {
 

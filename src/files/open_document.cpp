@@ -4,8 +4,8 @@
 #include "files/document_commands.h"
 #include "files/document_format.h"
 #include "files/file_messages.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 void openDocument() {
     if (!enteredOnSlot(1)) return;

@@ -12,7 +12,7 @@
 #include "entry/text_field_editor.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

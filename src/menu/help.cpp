@@ -2,11 +2,11 @@
 
 #include "core/menu_state.h"
 #include "menu/help_line.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/program_location.h"
-#include "platform/run_state.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/program_location.h"
+#include "platform/runtime/run_state.h"
 
 std::string helpFileName;
 namespace {

@@ -1,5 +1,5 @@
 #include "menu/help.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 void drawHelpKeyBox() {
     setfillstyle(1, 0);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/document_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 // One text in one colour and size, horizontal.
 void iconText(Coord x, Coord y, std::string_view text, int colour, int size = 1);

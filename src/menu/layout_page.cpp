@@ -11,7 +11,7 @@
 #include "menu/curve_page.h"
 #include "menu/help.h"
 #include "menu/menu_engine.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

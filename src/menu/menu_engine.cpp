@@ -2,8 +2,8 @@
 
 #include "core/menu_state.h"
 #include "menu/icon_pictures.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/document_state.h"
 #include "core/number_text.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

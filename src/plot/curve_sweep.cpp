@@ -7,7 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/run_observer.h"
-#include "platform/run_state.h"
+#include "platform/runtime/run_state.h"
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_value.h"

@@ -2,8 +2,8 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 #include "plot/chart_frame.h"
 #include "plot/curve_sweep.h"
 #include "plot/formula_check.h"

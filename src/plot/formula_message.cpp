@@ -2,8 +2,8 @@
 
 #include "core/document_state.h"
 #include "core/number_text.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
 #include "plot/formula_check.h"
 
 void showFormulaMessage(int curve) {

@@ -1,7 +1,7 @@
 #pragma once
 // From a curve's values to screen pixels, on the four half-axis scales of the document.
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 struct ScreenPoint {
     Coord x = 0;

@@ -5,7 +5,7 @@
 
 #include "core/document_state.h"
 #include "core/number_text.h"
-#include "platform/run_state.h"
+#include "platform/runtime/run_state.h"
 #include "plot/float48.h"
 #include "plot/map_to_screen.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 // The state of the reading line being drawn.
 struct ReadingLine {

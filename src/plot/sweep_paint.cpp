@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/document_state.h"
-#include "platform/graphics.h"
-#include "platform/run_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/runtime/run_state.h"
 
 namespace {
 

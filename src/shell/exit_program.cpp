@@ -1,8 +1,8 @@
 #include "core/menu_state.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/halt.h"
-#include "platform/keyboard.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/halt.h"
 #include "shell/program.h"
 
 void exitProgram() {

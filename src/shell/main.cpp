@@ -1,7 +1,7 @@
 // tovra: the chart program in an SDL window.
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/console/console.h"
+#include "platform/graphics/backend.h"
 #include "shell/program.h"
 
 int main() {

@@ -1,8 +1,8 @@
 #include "shell/program.h"
 
-#include "platform/halt.h"
-#include "platform/program_title.h"
-#include "platform/run_state.h"
+#include "platform/runtime/halt.h"
+#include "platform/runtime/program_title.h"
+#include "platform/runtime/run_state.h"
 
 int runTovra() {
     resetRunState();

@@ -1,9 +1,9 @@
 #include "entry/text_field_editor.h"
 #include "menu/help.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/halt.h"
-#include "platform/keyboard.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/halt.h"
 #include "shell/program.h"
 
 namespace {

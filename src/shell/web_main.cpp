@@ -1,6 +1,6 @@
 // tovra in a browser page: the same program on the page's back end.
-#include "platform/backend.h"
-#include "platform/web/web_backend.h"
+#include "platform/backends/web/web_backend.h"
+#include "platform/graphics/backend.h"
 #include "shell/program.h"
 
 int main() {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "demo/curve_demo.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

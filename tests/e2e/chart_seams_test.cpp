@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "files_e2e_support.h"
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/graphics.h"
 #include "support/key_script.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 #include "support/key_script.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"

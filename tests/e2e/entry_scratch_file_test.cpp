@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/console/console.h"
 #include "support/isolated_run.h"
 #include "support/key_script.h"
 #include "support/scripted_run.h"

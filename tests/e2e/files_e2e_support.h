@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
-#include "platform/surface.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/surface.h"
 
 namespace filesE2e {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/menu_state.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 

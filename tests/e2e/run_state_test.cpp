@@ -1,6 +1,6 @@
 // A run of the program in-process starts as a new process would, whatever the run
 // before it left behind.
-#include "platform/run_state.h"
+#include "platform/runtime/run_state.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "core/program_files.h"
 #include "entry/text_field_editor.h"
 #include "menu/help.h"
-#include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/console/console.h"
+#include "platform/files/text_file.h"
 #include "plot/curve_sweep.h"
 #include "plot/reading_lines.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/document_state.h"
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/console/console.h"
+#include "platform/graphics/backend.h"
 #include "shell/program.h"
 #include "support/key_script.h"
 #include "support/temp_dir.h"

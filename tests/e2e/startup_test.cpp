@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/menu_state.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 
 #include <cstdint>
 #include <string>

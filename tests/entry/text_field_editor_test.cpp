@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "support/entry_screen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/program_files.h"
 #include "document_listing.h"
 #include "files/document_format.h"
-#include "platform/halt.h"
+#include "platform/runtime/halt.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "entry/text_field_editor.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/keyboard.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
 

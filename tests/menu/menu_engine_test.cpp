@@ -7,8 +7,8 @@
 
 #include "core/menu_state.h"
 #include "menu/help.h"
-#include "platform/backend.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/browser_keys.h"
+#include "platform/backends/web/browser_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/plain_letters.h"
-#include "platform/transliteration.h"
+#include "platform/text/plain_letters.h"
+#include "platform/text/transliteration.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
-#include "platform/surface.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/surface.h"
 #include "support/headless_screen.h"
 
 using Pixel = std::pair<long long, long long>;  // (x, y)

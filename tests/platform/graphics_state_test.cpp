@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "graphics_fixture.h"
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/program_title.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/runtime/program_title.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics_fixture.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/key_translation.h"
+#include "platform/backends/sdl/key_translation.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_scancode.h>

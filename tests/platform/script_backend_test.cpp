@@ -1,11 +1,11 @@
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/halt.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/halt.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/text_screen.h"
+#include "platform/console/text_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/transliteration.h"
+#include "platform/text/transliteration.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/run_state.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/runtime/run_state.h"
 #include "plot/draw_chart.h"
 
 void ChartTest::SetUp() {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/script_backend.h"
-#include "platform/surface.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/surface.h"
 
 class ChartTest : public ::testing::Test {
   public:

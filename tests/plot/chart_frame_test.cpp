@@ -5,7 +5,7 @@
 #include "chart_fixture.h"
 #include "core/document_state.h"
 #include "core/menu_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "plot/draw_chart.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "chart_fixture.h"
 #include "core/document_state.h"
 #include "core/run_observer.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "plot/float48.h"
 
 namespace {

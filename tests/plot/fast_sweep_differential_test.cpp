@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/document_state.h"
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/graphics_internal.h"
-#include "platform/script_backend.h"
-#include "platform/surface.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_internal.h"
+#include "platform/graphics/surface.h"
 #include "plot/curve_sweep.h"
 #include "plot/fast_sweep.h"
 #include "support/headless_screen.h"

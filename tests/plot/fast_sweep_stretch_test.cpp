@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/document_state.h"
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
 #include "plot/curve_sweep.h"
 #include "plot/sweep_context.h"
 #include "support/headless_screen.h"

@@ -4,7 +4,7 @@
 
 #include "chart_fixture.h"
 #include "core/document_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "chart_fixture.h"
 #include "core/document_state.h"
 #include "core/number_text.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 #include "reliability/run_checks.h"
 #include "support/scripted_run.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "support/isolated_run.h"
 #include "support/temp_dir.h"
 

@@ -15,7 +15,7 @@
 #include "core/menu_state.h"
 #include "core/run_observer.h"
 #include "files/document_commands.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 #include "reliability/document_roundtrip.h"
 #include "reliability/run_checks.h"
 #include "support/isolated_run.h"

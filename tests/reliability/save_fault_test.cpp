@@ -14,7 +14,7 @@
 
 #include "core/menu_state.h"
 #include "e2e/files_e2e_support.h"
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 #include "reliability/run_checks.h"
 #include "support/isolated_run.h"
 #include "support/scripted_run.h"

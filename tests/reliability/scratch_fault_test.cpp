@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 #include "reliability/run_checks.h"
 #include "support/isolated_run.h"
 #include "support/scripted_run.h"

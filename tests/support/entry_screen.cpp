@@ -4,10 +4,10 @@
 #include "core/menu_state.h"
 #include "core/program_files.h"
 #include "entry/text_field_editor.h"
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/run_state.h"
+#include "platform/console/console.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/runtime/run_state.h"
 
 ScriptedScreen::ScriptedScreen(std::string keys) : backend_(keys), keyCount_(keys.size()) {
     setActiveBackend(&backend_);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/script_backend.h"
-#include "platform/surface.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/surface.h"
 
 class ScriptedScreen {
   public:

@@ -1,6 +1,6 @@
 #include "support/headless_screen.h"
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 bool openHeadlessScreen(Backend& backend) {
     setActiveBackend(&backend);

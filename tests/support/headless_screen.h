@@ -2,7 +2,7 @@
 // Graphics started on a given back end, as a program starts them, for the tests that
 // draw without running a whole program.
 
-#include "platform/backend.h"
+#include "platform/graphics/backend.h"
 
 // Makes the back end active and runs initgraph; true when graphics started.
 bool openHeadlessScreen(Backend& backend);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/script_backend.h"
+#include "platform/backends/script/script_backend.h"
 
 inline std::string repeat(const std::string& keys, int times) {
     std::string all;

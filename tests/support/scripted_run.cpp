@@ -1,6 +1,6 @@
 #include "support/scripted_run.h"
 
-#include "platform/backend.h"
+#include "platform/graphics/backend.h"
 #include "shell/program.h"
 
 ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/script_backend.h"
-#include "platform/surface.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/console/console.h"
+#include "platform/graphics/surface.h"
 
 struct ScriptedRun {
     int exitCode = -1;               // the program's exit code; -1 when the script ran out first

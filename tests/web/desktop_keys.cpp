@@ -15,11 +15,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "platform/backends/sdl/key_translation.h"
+#include "platform/console/console.h"
+#include "platform/console/text_screen.h"
 #include "platform/png/png_writer.h"
-#include "platform/sdl/key_translation.h"
-#include "platform/text_screen.h"
+#include "platform/text/cp437.h"
 #include "support/scripted_run.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "demo/curve_demo.h"
-#include "platform/backend.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
 #include "platform/png/png_writer.h"
-#include "platform/script_backend.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/console.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/console/console.h"
+#include "platform/console/text_screen.h"
+#include "platform/graphics/backend.h"
 #include "platform/png/png_writer.h"
-#include "platform/script_backend.h"
-#include "platform/text_screen.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

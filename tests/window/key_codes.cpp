@@ -2,11 +2,11 @@
 // lets the window test check the real keyboard path from X events to codes.
 #include <cstdio>
 
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/program_title.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/keyboard.h"
+#include "platform/runtime/program_title.h"
 
 int main() {
     auto window = makeSdlBackend();

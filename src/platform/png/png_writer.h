@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/graphics/surface.h"
 
 inline constexpr int largestPngScale = 8;
 

@@ -17,11 +17,11 @@
 
 #include "core/menu_state.h"
 #include "menu/menu_engine.h"
-#include "platform/backend.h"
-#include "platform/graphics.h"
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/backend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/surface.h"
 #include "platform/png/rgb_image_png.h"
-#include "platform/script_backend.h"
-#include "platform/surface.h"
 
 namespace {
 

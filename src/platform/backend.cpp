@@ -1,9 +1,0 @@
-#include "platform/backend.h"
-
-namespace {
-Backend* active = nullptr;
-}
-
-Backend* activeBackend() { return active; }
-
-void setActiveBackend(Backend* backend) { active = backend; }

@@ -1,0 +1,308 @@
+// The window for people. Only this file and key_translation.cpp know SDL.
+#include "platform/backends/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+#include "platform/backends/sdl/key_translation.h"
+#include "platform/console/console.h"
+#include "platform/console/text_screen.h"
+#include "platform/png/png_writer.h"
+#include "platform/runtime/halt.h"
+#include "platform/runtime/program_title.h"
+
+namespace {
+
+constexpr int startScale = 2;
+// How long a wait sleeps at most before it looks at the window again.
+constexpr std::uint64_t longestSleep = 250;
+
+bool environmentHas(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Starts SDL's video on a driver that shows a window to a person. Left to itself, SDL
+// tries every driver it knows (and some print to stderr when their display is
+// missing) and may end on an off-screen one, where a person would see nothing and
+// wait for ever; so unless a driver is asked for by name, only the displays the
+// environment names are tried.
+bool startVideo() {
+    if (environmentHas("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::vector<const char*> drivers;
+    if (environmentHas("DISPLAY")) drivers.push_back("x11");
+    if (environmentHas("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+    if (drivers.empty()) drivers.push_back("KMSDRM");
+    for (const char* driver : drivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
+bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCODE_PRINTSCREEN; }
+
+class SdlBackend : public SdlWindow {
+  public:
+    ~SdlBackend() override {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool openScreen(const std::string& title) override {
+        if (window_ == nullptr && !createWindow(title)) return false;
+        SDL_SetWindowTitle(window_, title.c_str());
+        SDL_ShowWindow(window_);
+        screenOpen_ = true;
+        textShown_ = false;
+        blank_.pixels.fill(0);
+        blank_.background = 0;
+        show(blank_);
+        return true;
+    }
+
+    // The window stays: from now on it shows the console's text screen.
+    void closeScreen() override {
+        screenOpen_ = false;
+        textShown_ = false;
+    }
+
+    unsigned char waitForKey(const Surface& surface) override {
+        present(surface);
+        while (pendingCodes_.empty()) serveEvents(longestSleep);
+        const unsigned char code = pendingCodes_.front();
+        pendingCodes_.pop_front();
+        return code;
+    }
+
+    void delay(const Surface& surface, unsigned milliseconds) override {
+        present(surface);
+        const std::uint64_t end = SDL_GetTicks64() + milliseconds;
+        // Events keep being served so that the window stays responsive; keys typed
+        // meanwhile wait in the queue as they would in the keyboard buffer.
+        for (std::uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
+            serveEvents(std::min<std::uint64_t>(end - now, longestSleep));
+    }
+
+    void holdTextScreen() override {
+        if (window_ == nullptr || screenOpen_) return;
+        pendingCodes_.clear();
+        showTextScreen();
+        try {
+            while (pendingCodes_.empty()) serveEvents(longestSleep);
+        } catch (const ProgramHalt&) {
+            // The window was closed: that too ends the wait.
+        }
+    }
+
+  private:
+    bool createWindow(const std::string& title) {
+        if (!videoStarted_) {
+            if (!startVideo()) return false;
+            videoStarted_ = true;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   screenWidth * startScale, screenHeight * startScale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+        if (window_ == nullptr) return false;
+        SDL_SetWindowMinimumSize(window_, screenWidth, screenHeight);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_ == nullptr)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ != nullptr)
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
+        if (texture_ == nullptr) {
+            if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+            SDL_DestroyWindow(window_);
+            renderer_ = nullptr;
+            window_ = nullptr;
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    // Shows the surface while graphics is on, the text screen after it ended.
+    void present(const Surface& surface) {
+        if (window_ == nullptr) return;
+        if (screenOpen_) {
+            show(surface);
+        } else {
+            showTextScreen();
+        }
+    }
+
+    void showTextScreen() {
+        if (!textShown_) {
+            textShown_ = true;
+            textSince_ = SDL_GetTicks64();
+        }
+        textBlink_ = textBlinkAt(SDL_GetTicks64() - textSince_);
+        drawTextScreen(consoleModel(), textBlink_, textScreen_);
+        show(textScreen_);
+    }
+
+    // Waits up to the given time for one event and serves it; on the text screen the
+    // wait ends early when the blinking changes, so that it is drawn on time.
+    void serveEvents(std::uint64_t longest) {
+        std::uint64_t wait = longest;
+        if (textShown_) wait = std::min(wait, untilTextBlinkChanges(SDL_GetTicks64() - textSince_));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::uint64_t>(wait, 1))) != 0)
+            handle(event);
+        if (textShown_) {
+            const TextBlink now = textBlinkAt(SDL_GetTicks64() - textSince_);
+            if (now.characters != textBlink_.characters || now.cursor != textBlink_.cursor)
+                showTextScreen();
+        }
+    }
+
+    void show(const Surface& surface) {
+        shown_ = &surface;
+        void* target = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
+        std::array<std::uint32_t, 16> colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const Rgb c =
+                vgaPalette[i == 0 ? static_cast<std::size_t>(surface.background & 15) : i];
+            colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+        }
+        for (int y = 0; y < screenHeight; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
+                                                         static_cast<std::ptrdiff_t>(y) * pitch);
+            const std::uint8_t* source =
+                surface.pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidth;
+            for (int x = 0; x < screenWidth; ++x) row[x] = colours[source[x] & 15u];
+        }
+        SDL_UnlockTexture(texture_);
+        repaint();
+    }
+
+    // The largest whole-number scale that fits, centred, the rest black.
+    void repaint() {
+        int width = 0;
+        int height = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+        const int scale = std::max(1, std::min(width / screenWidth, height / screenHeight));
+        const SDL_Rect place{(width - screenWidth * scale) / 2, (height - screenHeight * scale) / 2,
+                             screenWidth * scale, screenHeight * scale};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: haltProgram(0);
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
+                if (shown_ != nullptr) repaint();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The texture's contents may be lost: fill it again.
+                if (shown_ != nullptr) show(*shown_);
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keysym& sym = event.key.keysym;
+                if (isScreenshotKey(sym)) {
+                    if (event.key.repeat == 0) writeScreenshot();
+                    break;
+                }
+                const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym),
+                                  keyTypesText(), (sym.mod & KMOD_ALT) != 0};
+                if (isFullScreenToggle(key)) {
+                    if (event.key.repeat == 0) toggleFullScreen();
+                    break;
+                }
+                queue(translator_.keyDown(key));
+                break;
+            }
+            case SDL_TEXTINPUT: queue(translator_.textInput(event.text.text)); break;
+            default: break;
+        }
+    }
+
+    // Whether the key-down just taken is followed by its text. SDL's own NumLock flag
+    // goes stale when NumLock changes while another window has the keyboard, but the
+    // display server still types digits for the keypad exactly when NumLock is on, and
+    // SDL queues that text right behind the key-down.
+    static bool keyTypesText() {
+        SDL_Event next;
+        return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_TEXTINPUT;
+    }
+
+    // What is on the screen, as tovra-render writes it. The screen is left as it is;
+    // only a failure is reported, on the error output.
+    void writeScreenshot() {
+        if (shown_ == nullptr) return;
+        std::string name;
+        const std::string failure = writeNumberedPng(*shown_, programTitle(), name);
+        if (!failure.empty())
+            std::fprintf(stderr, "%s: no screenshot: %s\n", programTitle().c_str(),
+                         failure.c_str());
+    }
+
+    // SDL takes the desktop's size for a full-screen window whether or not the window
+    // system grants it; without a window manager nobody does, and the picture would be
+    // placed for a size the window does not have. So the window is first made as large
+    // as its display by itself, which any window system carries out, and put back the
+    // same way afterwards; a window manager then does the rest. The size the picture is
+    // placed for always comes from the window's own size events.
+    void toggleFullScreen() {
+        if (fullScreen_) {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        } else {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+                SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+                SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            }
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        fullScreen_ = !fullScreen_;
+        if (shown_ != nullptr) repaint();
+    }
+
+    void queue(const std::string& codes) {
+        for (const char c : codes) pendingCodes_.push_back(static_cast<unsigned char>(c));
+    }
+
+    bool videoStarted_ = false;
+    bool screenOpen_ = false;
+    bool fullScreen_ = false;
+    SDL_Rect windowed_{};
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    KeyTranslator translator_;
+    std::deque<unsigned char> pendingCodes_;
+    Surface blank_;
+    Surface textScreen_;
+    bool textShown_ = false;
+    std::uint64_t textSince_ = 0;
+    TextBlink textBlink_;
+    const Surface* shown_ = nullptr;  // what the window shows now
+};
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> makeSdlBackend() { return std::make_unique<SdlBackend>(); }

@@ -1,0 +1,198 @@
+// Fill patterns, filled bars, bars with an outline, and flood fill.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics/graphics_internal.h"
+
+namespace {
+
+using Pattern = std::array<std::uint8_t, 8>;  // rows y mod 8, bit 7 is x mod 8 = 0
+
+constexpr Pattern emptyFill = {0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Pattern solidFill = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// Horizontal lines: two rows on, two rows off.
+constexpr Pattern lineFill = {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00};
+// Thin slashes, one pixel wide, rising to the right.
+constexpr Pattern thinSlashFill = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+// Thin backslashes, falling to the right.
+constexpr Pattern thinBackslashFill = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+
+const Pattern& currentPattern() {
+    switch (graphicsState().fillPattern) {
+        case 0: return emptyFill;
+        case 2: return lineFill;
+        case 3: return thinSlashFill;
+        case 6: return thinBackslashFill;
+        default: return solidFill;
+    }
+}
+
+struct Box {
+    Coord left, top, right, bottom;
+};
+
+Box normalised(Coord x1, Coord y1, Coord x2, Coord y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// The inclusive rectangle cut to the screen; false when nothing of it is visible.
+bool clipToScreen(Wide& x1, Wide& y1, Wide& x2, Wide& y2) {
+    x1 = std::max<Wide>(x1, 0);
+    y1 = std::max<Wide>(y1, 0);
+    x2 = std::min<Wide>(x2, screenWidth - 1);
+    y2 = std::min<Wide>(y2, screenHeight - 1);
+    return x1 <= x2 && y1 <= y2;
+}
+
+void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
+    if (!clipToScreen(x1, y1, x2, y2)) return;
+    // What fillIndexAt gives, with the pattern and colour looked up once per bar: the
+    // icon pages paint whole screens of bars on every key.
+    const Pattern& pattern = currentPattern();
+    const std::uint8_t colour = colourIndex(graphicsState().fillColour);
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    const auto left = static_cast<std::size_t>(x1);
+    const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
+        const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
+        std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
+        // Solid and empty rows, most of every page, are one fill each.
+        if (row == 0 || row == 0xFFu) {
+            std::memset(line + left, row == 0 ? 0 : colour, width);
+            continue;
+        }
+        std::array<std::uint8_t, 8> tile{};
+        for (unsigned i = 0; i < 8; ++i) tile[i] = (row & (0x80u >> i)) != 0 ? colour : 0;
+        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
+            line[x] = tile[static_cast<std::size_t>(x & 7)];
+    }
+}
+
+}  // namespace
+
+std::uint8_t fillIndexAt(int x, int y) {
+    const Pattern& pattern = currentPattern();
+    const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
+    return (row & (0x80u >> static_cast<unsigned>(x & 7))) != 0
+               ? colourIndex(graphicsState().fillColour)
+               : 0;
+}
+
+void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
+    if (!clipToScreen(x1, y1, x2, y2)) return;
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    const auto left = static_cast<std::size_t>(x1);
+    const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
+        std::memset(pixels + static_cast<std::size_t>(y) * screenWidth + left, index, width);
+}
+
+void bar(Coord x1, Coord y1, Coord x2, Coord y2) {
+    const Box box = normalised(x1, y1, x2, y2);
+    fillPatternRectClipped(box.left, box.top, box.right, box.bottom);
+}
+
+// The outline goes left to right and top to bottom, so that each side starts its
+// pattern at its top or left end. A bar of no width or no height is one line, drawn
+// once. With a depth, the right side and, when `top` is set, the top of the bar are
+// drawn receding at 45 degrees up and to the right by `depth` pixels.
+void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
+    const Box b = normalised(x1, y1, x2, y2);
+    bar(b.left, b.top, b.right, b.bottom);
+    if (b.left == b.right || b.top == b.bottom) {
+        styledLine(b.left, b.top, b.right, b.bottom);
+    } else {
+        styledLine(b.left, b.top, b.right, b.top);
+        styledLine(b.left, b.bottom, b.right, b.bottom);
+        styledLine(b.left, b.top, b.left, b.bottom);
+        styledLine(b.right, b.top, b.right, b.bottom);
+    }
+    if (depth <= 0) return;
+    // Saturating, so that a depth that would leave the 64-bit plane stays defined.
+    const auto shifted = [](Coord value, Coord by, bool up) {
+        const Wide result = up ? Wide{value} - by : Wide{value} + by;
+        return static_cast<Coord>(std::clamp<Wide>(result, INT64_MIN, INT64_MAX));
+    };
+    const Coord backRight = shifted(b.right, depth, false);
+    const Coord backLeft = shifted(b.left, depth, false);
+    const Coord backTop = shifted(b.top, depth, true);
+    const Coord backBottom = shifted(b.bottom, depth, true);
+    styledLine(b.right, b.bottom, backRight, backBottom);
+    styledLine(backRight, backTop, backRight, backBottom);
+    if (top) {
+        styledLine(b.left, b.top, backLeft, backTop);
+        styledLine(backLeft, backTop, backRight, backTop);
+        styledLine(b.right, b.top, backRight, backTop);
+    }
+}
+
+// Fills the 4-connected region of pixels not of index `border` that holds the seed.
+// Every pixel enters the stack at most once (it is marked when pushed), so the stack
+// never holds more than the screen's pixel count. Marks carry the number of the fill
+// that made them, so that markers filled one after another need no clearing between.
+void floodfill(Coord x, Coord y, int border) {
+    if (!onScreen(x, y)) return;
+    const std::uint8_t borderIndex = colourIndex(border);
+    const Surface& surface = screenSurface();
+    if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
+
+    constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
+    // Zeroed pages that the system maps on first touch, a byte a pixel: a fill costs the
+    // few pages its region meets, not a whole cleared screen each time. The marks are
+    // cleared once every 255 fills.
+    static std::uint8_t* const marks = static_cast<std::uint8_t*>(std::calloc(pixelCount, 1));
+    static std::uint8_t fillNumber = 0;
+    static std::vector<std::uint32_t> stack;
+    stack.reserve(pixelCount);
+    stack.clear();
+    if (++fillNumber == 0) {
+        std::memset(marks, 0, pixelCount);
+        fillNumber = 1;
+    }
+
+    // Row by row: a seed grows to the whole run of unmarked pixels that are not the
+    // border, and every run touching it above or below gets a seed. Pixels not yet
+    // marked are still as they were, so the region is the 4-connected one of the
+    // picture before the fill, each pixel painted with its pattern colour.
+    std::uint8_t* const pixels = mutableSurface().pixels.data();
+    // What fillIndexAt gives, looked up once per fill.
+    const Pattern& pattern = currentPattern();
+    const std::uint8_t colour = colourIndex(graphicsState().fillColour);
+    const auto open = [&](std::size_t at) {
+        return marks[at] != fillNumber && pixels[at] != borderIndex;
+    };
+    const auto seedRuns = [&](int py, int left, int right) {
+        const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
+        bool inRun = false;
+        for (int px = left; px <= right; ++px) {
+            const bool now = open(row + static_cast<std::size_t>(px));
+            if (now && !inRun)
+                stack.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(px)));
+            inRun = now;
+        }
+    };
+    stack.push_back(static_cast<std::uint32_t>(y * screenWidth + x));
+    while (!stack.empty()) {
+        const std::uint32_t at = stack.back();
+        stack.pop_back();
+        if (!open(at)) continue;
+        const int py = static_cast<int>(at / screenWidth);
+        const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
+        int left = static_cast<int>(at % screenWidth);
+        int right = left;
+        while (left > 0 && open(row + static_cast<std::size_t>(left - 1))) --left;
+        while (right < screenWidth - 1 && open(row + static_cast<std::size_t>(right + 1))) ++right;
+        const unsigned bits = pattern[static_cast<std::size_t>(py & 7)];
+        for (int px = left; px <= right; ++px) {
+            const std::size_t here = row + static_cast<std::size_t>(px);
+            marks[here] = fillNumber;
+            pixels[here] = (bits & (0x80u >> static_cast<unsigned>(px & 7))) != 0 ? colour : 0;
+        }
+        if (py > 0) seedRuns(py - 1, left, right);
+        if (py < screenHeight - 1) seedRuns(py + 1, left, right);
+    }
+}

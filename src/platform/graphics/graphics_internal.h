@@ -1,0 +1,57 @@
+#pragma once
+// What the graphics primitives share: the one graphics state, write access to the
+// surface and the unclipped inner routines. Routines named ...Unclipped trust their
+// caller to have clipped to the screen; everything else clips itself.
+
+#include <cstdint>
+
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/surface.h"
+
+// Exact room for differences and products of 64-bit coordinates.
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UWide;
+
+struct GraphicsState {
+    int colour = 15;
+    int lineStyle = 0;
+    std::uint16_t linePattern = 0xFFFF;
+    int thickness = 1;
+    int fillPattern = 1;
+    int fillColour = 15;
+    int textDirection = HORIZ_DIR;
+    int textSize = 1;
+    int textHorizontal = LEFT_TEXT;
+    int textVertical = TOP_TEXT;
+    Coord currentX = 0;
+    Coord currentY = 0;
+};
+
+GraphicsState& graphicsState();
+Surface& mutableSurface();
+
+// The 16 colour planes keep only the low four bits of a colour number.
+inline std::uint8_t colourIndex(int colour) { return static_cast<std::uint8_t>(colour & 15); }
+
+inline bool onScreen(Wide x, Wide y) {
+    return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
+}
+
+inline void plotUnclipped(int x, int y, std::uint8_t index) {
+    mutableSurface().pixels[static_cast<std::size_t>(y * screenWidth + x)] = index;
+}
+
+inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
+    if (onScreen(x, y)) plotUnclipped(static_cast<int>(x), static_cast<int>(y), index);
+}
+
+// Fills the inclusive rectangle [x1, x2] x [y1, y2] (x1 <= x2, y1 <= y2) with one
+// index, clipped to the screen.
+void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index);
+
+// The index the current fill style gives the screen pixel (x, y): the fill colour
+// where the 8 x 8 pattern, aligned to the screen, has a bit, else index 0.
+std::uint8_t fillIndexAt(int x, int y);
+
+// A line in the current colour, line style and thickness, clipped.
+void styledLine(Coord x1, Coord y1, Coord x2, Coord y2);

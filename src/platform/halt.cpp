@@ -1,3 +1,0 @@
-#include "platform/halt.h"
-
-void haltProgram(int exitCode) { throw ProgramHalt{exitCode}; }

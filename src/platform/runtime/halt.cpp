@@ -1,0 +1,3 @@
+#include "platform/runtime/halt.h"
+
+void haltProgram(int exitCode) { throw ProgramHalt{exitCode}; }
