@@ -101,6 +101,18 @@ TEST_F(CircleTest, ClippedAtEveryEdge) {
     EXPECT_TRUE(lit().empty());
 }
 
+// Every radius a marker can have, wholly on the screen and cut by its edges: the
+// ring worked out whole and the one worked out column by column agree.
+TEST_F(CircleTest, EveryRadiusOnAndAcrossTheScreen) {
+    for (long long r = 1; r <= 120; ++r) {
+        for (const long long cx : {320LL, r, r - 1, 639 - r}) {
+            cleardevice();
+            circle(cx, 240, r);
+            ASSERT_EQ(lit(), visible(ring(cx, 240, r))) << "radius " << r << " at " << cx;
+        }
+    }
+}
+
 TEST_F(CircleTest, AHugeRadiusIsExactWhereItCrossesTheScreen) {
     // The top of a circle of radius 10^9 runs across the screen near row 240.
     const long long r = 1'000'000'000;

@@ -56,6 +56,27 @@ void plotOctants(Wide cx, Wide cy, Wide dx, Wide dy, std::uint8_t index) {
     plotClipped(cx - dy, cy + dx, index);
 }
 
+// The whole ring on the screen, as drawRing draws it: the column heights follow one
+// another downwards, so each is found from the last one in plain integers.
+void drawRingUnclipped(int cx, int cy, int radius, std::uint8_t index) {
+    const std::int64_t need0 = static_cast<std::int64_t>(radius) * radius;
+    int dy = radius;
+    for (int dx = 0;; ++dx) {
+        const std::int64_t need = need0 - static_cast<std::int64_t>(dx) * dx;
+        // The smallest dy with dy * (dy + 1) >= need.
+        while (dy > 0 && static_cast<std::int64_t>(dy - 1) * dy >= need) --dy;
+        if (dx > dy) break;
+        plotUnclipped(cx + dx, cy - dy, index);
+        plotUnclipped(cx - dx, cy - dy, index);
+        plotUnclipped(cx + dx, cy + dy, index);
+        plotUnclipped(cx - dx, cy + dy, index);
+        plotUnclipped(cx + dy, cy - dx, index);
+        plotUnclipped(cx - dy, cy - dx, index);
+        plotUnclipped(cx + dy, cy + dx, index);
+        plotUnclipped(cx - dy, cy + dx, index);
+    }
+}
+
 void drawRing(Wide cx, Wide cy, Wide radius, std::uint8_t index) {
     if (radius < 0) return;
     const UWide r = static_cast<UWide>(radius);
@@ -63,23 +84,35 @@ void drawRing(Wide cx, Wide cy, Wide radius, std::uint8_t index) {
     if (cx + radius < 0 || cx - radius > screenWidth - 1 || cy + radius < 0 ||
         cy - radius > screenHeight - 1)
         return;
+    if (cx - radius >= 0 && cx + radius <= screenWidth - 1 && cy - radius >= 0 &&
+        cy + radius <= screenHeight - 1) {
+        drawRingUnclipped(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(radius),
+                          index);
+        return;
+    }
     const Wide last = static_cast<Wide>(octantEnd(r));
-    // dx only matters where cx +- dx is a screen column or cy +- dx a screen row.
+    // dx only matters where cx +- dx is a screen column or cy +- dx a screen row; each
+    // column is visited once, however many of these ranges hold it.
     // clang-format off
-    const std::array<std::pair<Wide, Wide>, 4> ranges = {{
+    std::array<std::pair<Wide, Wide>, 4> ranges = {{
         {-cx, screenWidth - 1 - cx},
         {cx - (screenWidth - 1), cx},
         {-cy, screenHeight - 1 - cy},
         {cy - (screenHeight - 1), cy},
     }};
     // clang-format on
+    for (auto& [from, to] : ranges) {
+        from = std::max<Wide>(from, 0);
+        to = std::min<Wide>(to, last);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    Wide next = 0;  // the first column not yet drawn
     for (const auto& [from, to] : ranges) {
-        const Wide lo = std::max<Wide>(from, 0);
-        const Wide hi = std::min<Wide>(to, last);
-        for (Wide dx = lo; dx <= hi; ++dx) {
+        for (Wide dx = std::max(from, next); dx <= to; ++dx) {
             const Wide dy = static_cast<Wide>(columnHeight(r, static_cast<UWide>(dx)));
             plotOctants(cx, cy, dx, dy, index);
         }
+        next = std::max(next, to + 1);
     }
 }
 
