@@ -13,16 +13,10 @@
 #include "plot/formula_value.h"
 #include "plot/sweep_paint.h"
 
-CurveSweep sweep;
-
 namespace {
-
-const RunStateEntry sweepEntry([] { sweep = {}; });
 
 CurveLoop installedLoop = nullptr;
 const RunStateEntry curveLoopEntry([] { installedLoop = nullptr; });
-
-CurveSettings& currentCurve() { return document.curves[static_cast<std::size_t>(sweep.curve)]; }
 
 }  // namespace
 
@@ -77,10 +71,6 @@ int tablePointCount(const CurveSettings& curve) {
     return std::min<int>(curve.table.pointCount, maxPoints);
 }
 
-int curveLineStyle(const CurveSettings& curve) {
-    return curve.lineStyle <= 3 ? curve.lineStyle : 0;
-}
-
 std::string pointLabelText(long double y, std::int32_t scaleRatio) {
     const long double rounded = std::nearbyint(std::fabs(y * static_cast<long double>(scaleRatio)));
     // Only the last three digits are shown, so a value beyond the integer range still
@@ -92,7 +82,7 @@ std::string pointLabelText(long double y, std::int32_t scaleRatio) {
 void drawMarker(Ink ink) { paintMarker(sweep.pixel, ink); }
 
 void plotPoint(long double x, long double y, Ink ink, bool withMarker) {
-    const CurveSettings& curve = currentCurve();
+    const CurveSettings& curve = sweptCurve();
     paintLineStyle();
     paintColour(ink);
     if (!sweep.lineStarted) {
@@ -116,7 +106,7 @@ void plotPoint(long double x, long double y, Ink ink, bool withMarker) {
 }
 
 void plotMarkedPoint() {
-    const CurveSettings& curve = currentCurve();
+    const CurveSettings& curve = sweptCurve();
     plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, true);
     if (document.showPointValues) {
         const ScreenPoint p = sweep.pixel;
@@ -187,7 +177,7 @@ void drawTableCurve(const CurveSettings& curve) {
 }
 
 void sweepFormulaSlice(long double from, long double to) {
-    const CurveSettings& curve = currentCurve();
+    const CurveSettings& curve = sweptCurve();
     sweep.drawnFrom = drawnFromFor(sweep.curve, from, to);
     sweep.sweepX = from;
     for (;;) {
@@ -212,7 +202,7 @@ void drawCurveSlice(int c, long double from, long double to) {
 
 void drawCurve(int c) {
     beginCurve(c);
-    const CurveSettings& curve = currentCurve();
+    const CurveSettings& curve = sweptCurve();
     if (curve.tableInput != 0) {
         drawTableCurve(curve);
     } else {

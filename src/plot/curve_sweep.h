@@ -21,27 +21,7 @@
 
 #include "core/document_state.h"
 #include "plot/map_to_screen.h"
-
-// The colour of a point: the curve's lineColour, or red (4) outside the Y interval.
-enum class Ink : std::uint8_t { Line, Red };
-
-// The state of the curve being drawn.
-struct CurveSweep {
-    int curve = 1;
-    long double sweepX = 0;  // Float48 values held as long double
-    long double sweepY = 0;
-    std::uint8_t pointIndex = 1;
-    bool lineStarted = false;
-    bool outsideInterval = false;
-    ScreenPoint pixel;  // (px, py): the latest sample's pixel, in full range
-    long double step = 0;
-    // Samples below this x are stepped over as if their pixels lay far off the screen
-    // (see nearSpan); -infinity on every scale the edit pages can set.
-    long double drawnFrom = -std::numeric_limits<long double>::infinity();
-    bool steppedOver = false;  // the latest sample is one of them
-};
-
-extern CurveSweep sweep;
+#include "plot/sweep_state.h"
 
 // A label is written at most 3 glyphs and a "-" (8 pixels each) from its point, so a
 // sample whose pixel lies farther than this off the screen can change no pixel.
@@ -61,8 +41,6 @@ int curvesToDraw();
 long double sweepStep();
 // The table points in use: pointCount, at most 10.
 int tablePointCount(const CurveSettings& curve);
-// The line style a curve draws with: its lineStyle, or solid above 3.
-int curveLineStyle(const CurveSettings& curve);
 
 // The sweep's test that it has just passed a whole number: the fraction of |x| is below
 // one step.

@@ -29,11 +29,7 @@ constexpr int callShift = 24;
 PaintRecord* recording = nullptr;
 const RunStateEntry recordingEntry([] { recording = nullptr; });
 
-const CurveSettings& paintedCurve() {
-    return document.curves[static_cast<std::size_t>(sweep.curve)];
-}
-
-int colourOf(Ink ink) { return ink == Ink::Red ? 4 : paintedCurve().lineColour; }
+int colourOf(Ink ink) { return ink == Ink::Red ? 4 : sweptCurve().lineColour; }
 
 void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr) {
     PaintRecord& r = *recording;
@@ -59,14 +55,14 @@ void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr) {
 }
 
 void doLineStyle() {
-    const CurveSettings& curve = paintedCurve();
+    const CurveSettings& curve = sweptCurve();
     setlinestyle(curveLineStyle(curve), 0, curve.thickLine ? 3 : 1);
 }
 
 // A line from p to itself right after a line to p: with a solid thin line it lights
 // p again in the same colour, which changes nothing.
 bool againChangesNothing() {
-    const CurveSettings& curve = paintedCurve();
+    const CurveSettings& curve = sweptCurve();
     return curveLineStyle(curve) == 0 && !curve.thickLine;
 }
 
@@ -75,7 +71,7 @@ void doLineToAgain(ScreenPoint p) {
 }
 
 void doMarker(ScreenPoint p, int colour) {
-    const CurveSettings& curve = paintedCurve();
+    const CurveSettings& curve = sweptCurve();
     const Coord size = curve.markerSize;
     setfillstyle(curve.fillMarker ? 1 : 0, colour);
     switch (curve.markerKind) {
@@ -147,7 +143,7 @@ void stopPaintRecord() {
 }
 
 void replayPaintRecord(const PaintRecord& record) {
-    const int lineColour = paintedCurve().lineColour;
+    const int lineColour = sweptCurve().lineColour;
     const bool skipAgain = againChangesNothing();
     for (const std::uint32_t word : record.calls) {
         const auto call = static_cast<Call>(word >> callShift);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/curve_sweep.h"
 #include "plot/map_to_screen.h"
+#include "plot/sweep_state.h"
 
 // setlinestyle with the current curve's lineStyle and thickness.
 void paintLineStyle();
