@@ -10,9 +10,7 @@ const RunStateEntry sweepEntry([] { sweep = {}; });
 
 }  // namespace
 
-const CurveSettings& sweptCurve() {
-    return document.curves[static_cast<std::size_t>(sweep.curve)];
-}
+const CurveSettings& sweptCurve() { return document.curves[static_cast<std::size_t>(sweep.curve)]; }
 
 int curveLineStyle(const CurveSettings& curve) {
     return curve.lineStyle <= 3 ? curve.lineStyle : 0;
