@@ -7,6 +7,7 @@
 // paint exactly the same pixels.
 
 #include <algorithm>
+#include <cmath>
 
 #include "plot/sweep_context.h"
 #include "plot/sweep_paint.h"
@@ -58,6 +59,17 @@ class PixelSeed {
         return std::min(indexGuess(run_, x, lo, hi) + 1, hi);
     }
 
+    // A guess at the first sample in lo..hi whose column is past column, or fallback.
+    SampleIndex afterColumn(Coord column, SampleIndex lo, SampleIndex hi,
+                            SampleIndex fallback) const {
+        if (!usable_) return fallback;
+        const long double originX = document.yAxisX;
+        const long double edge = static_cast<long double>(column) + 0.5L;
+        const long double x =
+            edge > originX ? (edge - originX) / kxPlus_ : -(originX - edge) / kxMinus_;
+        return std::min(indexGuess(run_, x, lo, hi) + 1, hi);
+    }
+
   private:
     static long double divisor(unsigned step) {
         return step == 0 ? 1.0L : static_cast<long double>(step);
@@ -68,6 +80,73 @@ class PixelSeed {
     bool usable_ = false;
     long double kxPlus_ = 1, kxMinus_ = 1, kyPlus_ = 1, kyMinus_ = 1;
 };
+
+// Whether the row of a sample moves by less than half a pixel from one sample to the
+// next, on every stretch of this run: the value 5 sin x moves by at most 5 per unit of
+// x, plus the rounding of two values to Float48 (below 2^-37 each for |y| < 8), and the
+// row by that times the steepest of the two Y scales. The margins cover the rounding of
+// the row positions, whose magnitudes near the screen stay below 2^17.
+bool rowsMoveLessThanHalf(const SweepContext& context) {
+    const DocumentState& d = document;
+    const auto slope = [](unsigned spacing, unsigned step) {
+        return static_cast<long double>(spacing) / (step == 0 ? 1.0L : step);
+    };
+    const long double rows =
+        std::fabs(static_cast<long double>(context.curve.scaleRatio)) *
+        std::max(slope(d.yPlusSpacing, d.yPlusStep), slope(d.yMinusSpacing, d.yMinusStep));
+    const long double valueMove = 5 * context.run.delta + 0x1p-36L;
+    return valueMove * rows * (1 + 0x1p-20L) + 0x1p-20L < 0.5L;
+}
+
+// The pixels of consecutive samples a..b of one column, whose rows move by less than
+// half a pixel per sample: every row from a's to b's, each drawn once, and drawn again
+// from itself where it holds several samples. Every row between the two ends holds at
+// least two, for a sample can move by less than half of its height; whether an end row
+// does is told by its neighbouring sample. So four values stand for the whole column.
+void drawColumn(const SweepContext& context, Coord column, SampleIndex a, SampleIndex b) {
+    if (column <= 0 || column >= screenWidth - 1) return;
+    const Coord firstRow = context.pixel(a).y;
+    const Coord lastRow = context.pixel(b).y;
+    bool againAtFirst = a != b, againAtLast = a != b;
+    if (a != b && firstRow != lastRow) {
+        againAtFirst = context.pixel(a + 1).y == firstRow;
+        againAtLast = context.pixel(b - 1).y == lastRow;
+    }
+    const auto again = [&](Coord row) {
+        return row == firstRow ? againAtFirst : row == lastRow ? againAtLast : true;
+    };
+    // Rows 0 and 479 and beyond are not drawn.
+    const bool downward = lastRow >= firstRow;
+    const Coord top = std::max<Coord>(std::min(firstRow, lastRow), 1);
+    const Coord bottom = std::min<Coord>(std::max(firstRow, lastRow), screenHeight - 2);
+    if (top > bottom) return;
+    const Coord from = downward ? top : bottom;
+    const Coord to = downward ? bottom : top;
+    if (document.plotAsPoints) {
+        for (Coord row = from;; row += downward ? 1 : -1) {
+            paintPixel({column, row}, Ink::Line);
+            if (row == to) break;
+        }
+    } else {
+        paintColumnRun(column, from, to, again(from), again(to));
+    }
+}
+
+// The consecutive samples first..last, inside the interval, with no marker, whose rows
+// move by less than half a pixel per sample: column by column.
+void drawColumnRuns(const SweepContext& context, const PixelSeed& seed, SampleIndex first,
+                    SampleIndex last) {
+    SampleIndex length = 1;
+    for (SampleIndex j = first; j <= last;) {
+        const Coord column = context.column(j);
+        const SampleIndex guess = seed.afterColumn(column, j, last, j + length);
+        const SampleIndex next = firstTrue(
+            j + 1, last, guess, [&](SampleIndex i) { return context.column(i) != column; });
+        drawColumn(context, column, j, next - 1);
+        length = next - j;
+        j = next;
+    }
+}
 
 // The consecutive samples first..last, inside the interval, with no marker: the pixels
 // they move through, each drawn once.
@@ -94,6 +173,10 @@ void drawUnmarkedSamples(const SweepContext& context, Stretch stretch, SampleInd
         first = nearFirst;
     }
     const PixelSeed seed(context, stretch);
+    if (rowsMoveLessThanHalf(context)) {
+        drawColumnRuns(context, seed, first, last);
+        return;
+    }
     SampleIndex length = 1;
     // The search ends on the first sample of the next pixel; its pixel is kept for the
     // next round.

@@ -16,12 +16,16 @@ enum class Call : std::uint32_t {
     LineTo,
     LineToAgain,
     Marker,
-    Text
+    Text,
+    ColumnRun
 };
 
 // A word: bits 0-9 the column, 10-18 the row (or bits 0-19 the index of a far entry),
-// bit 21 the ink, bit 22 set for a far entry, bits 24-26 the call.
+// bit 21 the ink, bit 22 set for a far entry, bits 24-27 the call. A column run has
+// its two flags in bits 19 and 20 and is followed by a word with its last row.
 constexpr std::uint32_t farIndexMask = (1u << 20) - 1;
+constexpr std::uint32_t againAtFromBit = 1u << 19;
+constexpr std::uint32_t againAtToBit = 1u << 20;
 constexpr std::uint32_t inkBit = 1u << 21;
 constexpr std::uint32_t farBit = 1u << 22;
 constexpr int callShift = 24;
@@ -31,13 +35,13 @@ const RunStateEntry recordingEntry([] { recording = nullptr; });
 
 int colourOf(Ink ink) { return ink == Ink::Red ? 4 : sweptCurve().lineColour; }
 
-void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr) {
+void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr, std::uint32_t flags = 0) {
     PaintRecord& r = *recording;
     if (r.calls.size() >= maxPaintCalls) {
         recording = nullptr;
         return;
     }
-    std::uint32_t word = static_cast<std::uint32_t>(call) << callShift;
+    std::uint32_t word = static_cast<std::uint32_t>(call) << callShift | flags;
     if (ink == Ink::Red) word |= inkBit;
     if (text == nullptr && p.x >= 0 && p.x < screenWidth && p.y >= 0 && p.y < screenHeight) {
         word |= static_cast<std::uint32_t>(p.x) | static_cast<std::uint32_t>(p.y) << 10;
@@ -68,6 +72,27 @@ bool againChangesNothing() {
 
 void doLineToAgain(ScreenPoint p) {
     if (!againChangesNothing()) lineto(p.x, p.y);
+}
+
+// The linetos of a column run. The patterns light both pixels of a line of one step,
+// so a solid line lights the same union of pixels as the rows one by one: the first
+// lineto, then one line from the first row to the last, the ends drawn again as flagged
+// (the inner rows drawn again light nothing the line does not).
+void doColumnRun(Coord x, Coord from, Coord to, bool againAtFrom, bool againAtTo) {
+    lineto(x, from);
+    if (againAtFrom) doLineToAgain({x, from});
+    if (to == from) return;
+    if (curveLineStyle(sweptCurve()) == 0) {
+        lineto(x, to);
+    } else {
+        const Coord direction = to > from ? 1 : -1;
+        for (Coord row = from + direction; row != to; row += direction) {
+            lineto(x, row);
+            doLineToAgain({x, row});
+        }
+        lineto(x, to);
+    }
+    if (againAtTo) doLineToAgain({x, to});
 }
 
 void doMarker(ScreenPoint p, int colour) {
@@ -118,6 +143,15 @@ void paintLineToAgain(ScreenPoint p) {
     doLineToAgain(p);
 }
 
+void paintColumnRun(Coord x, Coord from, Coord to, bool againAtFrom, bool againAtTo) {
+    if (recording) {
+        keep(Call::ColumnRun, Ink::Line, {x, from}, nullptr,
+             (againAtFrom ? againAtFromBit : 0) | (againAtTo ? againAtToBit : 0));
+        if (recording) recording->calls.push_back(static_cast<std::uint32_t>(to));
+    }
+    doColumnRun(x, from, to, againAtFrom, againAtTo);
+}
+
 void paintMarker(ScreenPoint p, Ink ink) {
     if (recording) keep(Call::Marker, ink, p);
     doMarker(p, colourOf(ink));
@@ -145,7 +179,8 @@ void stopPaintRecord() {
 void replayPaintRecord(const PaintRecord& record) {
     const int lineColour = sweptCurve().lineColour;
     const bool skipAgain = againChangesNothing();
-    for (const std::uint32_t word : record.calls) {
+    for (std::size_t i = 0; i < record.calls.size(); ++i) {
+        const std::uint32_t word = record.calls[i];
         const auto call = static_cast<Call>(word >> callShift);
         if (call == Call::LineToAgain && skipAgain) continue;
         const int colour = (word & inkBit) != 0 ? 4 : lineColour;
@@ -165,6 +200,10 @@ void replayPaintRecord(const PaintRecord& record) {
             case Call::LineTo: lineto(p.x, p.y); break;
             case Call::LineToAgain: lineto(p.x, p.y); break;
             case Call::Marker: doMarker(p, colour); break;
+            case Call::ColumnRun:
+                doColumnRun(p.x, p.y, static_cast<Coord>(record.calls[++i]),
+                            (word & againAtFromBit) != 0, (word & againAtToBit) != 0);
+                break;
             case Call::Text:
                 outtextxy(p.x, p.y, std::string(far->text, strnlen(far->text, 4)));
                 break;

@@ -20,6 +20,11 @@ void paintPixel(ScreenPoint p, Ink ink);
 void paintLineTo(ScreenPoint p);
 // lineto(p) again right after paintLineTo(p), when several samples share the pixel.
 void paintLineToAgain(ScreenPoint p);
+// lineto to every row of column x from row `from` to row `to` (either way round, all of
+// them on the screen), each row followed by a lineto from itself where several samples
+// share its pixel: every row between the ends, and each end if its flag says so (a
+// single row: againAtFrom).
+void paintColumnRun(Coord x, Coord from, Coord to, bool againAtFrom, bool againAtTo);
 // The current curve's marker at p (its fill style set first); ends with moveto(p).
 void paintMarker(ScreenPoint p, Ink ink);
 // Text at `at` in the current colour; at most 4 characters.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -135,6 +136,33 @@ TEST_F(LinesTest, MatchesAPlainBresenhamAcrossAndBeyondEveryEdge) {
         line(e[0], e[1], e[2], e[3]);
         EXPECT_EQ(lit(), visible(referenceLine(e[0], e[1], e[2], e[3])))
             << e[0] << "," << e[1] << " -> " << e[2] << "," << e[3];
+    }
+}
+
+// Lines wholly on the screen take the quicker routines: every direction, the rows and
+// columns both ways among them, thin and thick.
+TEST_F(LinesTest, MatchesAPlainBresenhamWhollyOnTheScreen) {
+    std::mt19937_64 random(2026);
+    std::uniform_int_distribution<long long> column(2, 637), row(2, 477), offset(-9, 9);
+    for (const int thickness : {1, 3}) {
+        setlinestyle(0, 0, thickness);
+        for (int i = 0; i < 400; ++i) {
+            const long long x1 = column(random), y1 = row(random);
+            long long x2 = column(random), y2 = row(random);
+            if (i % 4 == 1) x2 = x1;  // down or up a column
+            if (i % 4 == 2) y2 = y1;  // along a row
+            if (i % 4 == 3) x2 = std::clamp(x1 + offset(random), 2LL, 637LL);  // steep
+            cleardevice();
+            line(x1, y1, x2, y2);
+            PixelSet expected;
+            const bool xMajor = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
+            const int side = thickness == 3 ? 1 : 0;
+            for (const auto& [x, y] : referenceLine(x1, y1, x2, y2))
+                for (int d = -side; d <= side; ++d)
+                    expected.insert(xMajor ? Pixel{x, y + d} : Pixel{x + d, y});
+            ASSERT_EQ(lit(), expected)
+                << x1 << "," << y1 << " -> " << x2 << "," << y2 << " thickness " << thickness;
+        }
     }
 }
 

@@ -403,6 +403,27 @@ const EdgeCase edgeCases[] = {
          firstCurve().intervalXPlus = 4;
          firstCurve().markerKind = 2;
      }},
+    // Columns of many samples whose rows run past the top and the bottom of the screen.
+    {"dense columns cut at the top and bottom",
+     [] {
+         setXScale(2, 100);
+         document.precision = 55000;
+         document.yPlusSpacing = document.yMinusSpacing = 100;
+         document.xAxisY = 200;
+         firstCurve().intervalXMinus = 1;
+         firstCurve().intervalXPlus = 3;
+         firstCurve().thickLine = 1;
+     }},
+    {"dense columns cut as points",
+     [] {
+         setXScale(2, 100);
+         document.precision = 55000;
+         document.plotAsPoints = 1;
+         document.yPlusSpacing = document.yMinusSpacing = 70;
+         document.xAxisY = 300;
+         firstCurve().intervalXMinus = -2;
+         firstCurve().intervalXPlus = 3;
+     }},
     {"dense rows at a large ratio",
      [] {
          document.precision = 20000;

@@ -9,6 +9,7 @@
 #include "platform/graphics/graphics.h"
 #include "plot/curve_sweep.h"
 #include "plot/sweep_context.h"
+#include "plot/sweep_paint.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -71,6 +72,64 @@ TEST_F(FarStretchTest, LeavesTheStateOfItsSamples) {
                             << "Y " << level[0] << ".." << level[1] << " precision " << precision
                             << " start " << static_cast<double>(start) << " values " << values
                             << " outside before " << outsideBefore;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A column run stands for the rows' linetos one by one, each followed by a lineto from
+// itself where its flag (or being an inner row) says so; both must paint the same, in
+// every line style and thickness, from wherever the current position is.
+class ColumnRunTest : public FarStretchTest {};
+
+TEST_F(ColumnRunTest, PaintsWhatItsRowsOneByOnePaint) {
+    struct Run {
+        Coord from, to;
+    };
+    const Run runs[] = {{100, 100}, {100, 101}, {100, 140}, {140, 100}, {1, 478}};
+    const ScreenPoint starts[] = {{300, 99}, {300, 100}, {330, 150}, {-5000, 3000}, {299, 120}};
+    for (int style = 0; style <= 4; ++style) {
+        for (int thick = 0; thick <= 1; ++thick) {
+            for (const Run& run : runs) {
+                for (const ScreenPoint start : starts) {
+                    for (int flags = 0; flags < 4; ++flags) {
+                        CurveSettings& curve = document.curves[1];
+                        curve.lineStyle = static_cast<std::uint8_t>(style);
+                        curve.thickLine = static_cast<Boolean>(thick);
+                        curve.lineColour = 12;
+                        const bool againAtFrom = (flags & 1) != 0, againAtTo = (flags & 2) != 0;
+                        const auto begin = [&] {
+                            cleardevice();
+                            paintLineStyle();
+                            paintColour(Ink::Line);
+                            moveto(start.x, start.y);
+                        };
+                        begin();
+                        const Coord direction = run.to >= run.from ? 1 : -1;
+                        for (Coord row = run.from;; row += direction) {
+                            lineto(300, row);
+                            const bool end = row == run.to;
+                            const bool again = row == run.from ? againAtFrom
+                                               : end           ? againAtTo
+                                                               : true;
+                            if (again) lineto(300, row);
+                            if (end) break;
+                        }
+                        const Surface expected = screenSurface();
+                        const ScreenPoint expectedEnd{getx(), gety()};
+                        begin();
+                        paintColumnRun(300, run.from, run.to, againAtFrom, againAtTo);
+                        ASSERT_TRUE(screenSurface().pixels == expected.pixels)
+                            << "style " << style << " thick " << thick << " rows " << run.from
+                            << ".." << run.to << " from (" << start.x << ", " << start.y
+                            << ") flags " << flags;
+                        ASSERT_EQ((ScreenPoint{getx(), gety()}), expectedEnd);
                     }
                 }
             }

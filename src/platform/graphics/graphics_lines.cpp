@@ -102,6 +102,13 @@ void drawAxisLineUnclipped(const AxisLine& l, std::uint16_t pattern, std::uint8_
                     static_cast<std::size_t>(n + 1));
         return;
     }
+    // A solid line down or up a column, as a dense curve draws them.
+    if (m == 0 && !l.xMajor && pattern == 0xFFFF) {
+        const int top = l.majorStep > 0 ? major : major - n;
+        std::uint8_t* at = pixels + static_cast<std::size_t>(top * screenWidth + minorStart);
+        for (int k = 0; k <= n; ++k, at += screenWidth) *at = index;
+        return;
+    }
     int quotient = 0, remainder = 0;  // k * m = quotient * n + remainder
     for (int k = 0; k <= n; ++k) {
         const int offset = quotient + (n != 0 && remainder >= n - remainder ? 1 : 0);
