@@ -12,6 +12,7 @@
 #include "plot/float48.h"
 #include "plot/formula_value.h"
 #include "plot/sweep_paint.h"
+#include "plot/sweep_pixel.h"
 
 namespace {
 
@@ -71,29 +72,51 @@ int tablePointCount(const CurveSettings& curve) {
     return std::min<int>(curve.table.pointCount, maxPoints);
 }
 
-std::string pointLabelText(long double y, std::int32_t scaleRatio) {
-    const long double rounded = std::nearbyint(std::fabs(y * static_cast<long double>(scaleRatio)));
+namespace {
+
+// v rounded to the nearest integer, ties to even: from the significand where it is
+// exact (|v| below 2^40), by the library otherwise.
+long double roundedWith(Rounding rounding, long double v) {
+    if (rounding == Rounding::Significand && std::fabs(v) < static_cast<long double>(farCoordinate))
+        return static_cast<long double>(sweepRoundPixel(v));
+    return std::nearbyint(v);
+}
+
+ScreenPoint pixelWith(Rounding rounding, long double x, long double y) {
+    return rounding == Rounding::Significand ? sweepPixel(sweep.curve, x, y)
+                                             : mapToScreen(sweep.curve, x, y);
+}
+
+}  // namespace
+
+std::string pointLabelText(long double y, std::int32_t scaleRatio, Rounding rounding) {
+    const long double magnitude = std::fabs(y * static_cast<long double>(scaleRatio));
     // Only the last three digits are shown, so a value beyond the integer range still
     // shows its own last digits.
-    const auto lastDigits = static_cast<std::int32_t>(std::fmod(rounded, 1000.0L));
+    std::int32_t lastDigits;
+    if (rounding == Rounding::Significand && magnitude < static_cast<long double>(farCoordinate)) {
+        lastDigits = static_cast<std::int32_t>(sweepRoundPixel(magnitude) % 1000);
+    } else {
+        lastDigits = static_cast<std::int32_t>(std::fmod(std::nearbyint(magnitude), 1000.0L));
+    }
     return stripLeadingZeros(formatThreeDigits(lastDigits));
 }
 
 void drawMarker(Ink ink) { paintMarker(sweep.pixel, ink); }
 
-void plotPoint(long double x, long double y, Ink ink, bool withMarker) {
+void plotPoint(long double x, long double y, Ink ink, bool withMarker, Rounding rounding) {
     const CurveSettings& curve = sweptCurve();
     paintLineStyle();
     paintColour(ink);
     if (!sweep.lineStarted) {
         const ScreenPoint start = curve.startAtOrigin
                                       ? ScreenPoint{document.yAxisX, document.xAxisY}
-                                      : mapToScreen(sweep.curve, x, y);
+                                      : pixelWith(rounding, x, y);
         paintMove(start);
         paintPixel(start, ink);
         sweep.lineStarted = true;
     }
-    sweep.pixel = mapToScreen(sweep.curve, x, y);
+    sweep.pixel = pixelWith(rounding, x, y);
     if (!insideScreen(sweep.pixel) || sweep.steppedOver) return;
     if (!sweep.outsideInterval) {
         if (document.plotAsPoints) {
@@ -105,15 +128,15 @@ void plotPoint(long double x, long double y, Ink ink, bool withMarker) {
     if (withMarker) drawMarker(ink);
 }
 
-void plotMarkedPoint() {
+void plotMarkedPoint(Rounding rounding) {
     const CurveSettings& curve = sweptCurve();
-    plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, true);
+    plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, true, rounding);
     if (document.showPointValues) {
         const ScreenPoint p = sweep.pixel;
         paintColour(Ink::Red);
         if (!sweep.steppedOver) {
-            paintText({p.x - 8, p.y - 8}, pointLabelText(sweep.sweepY, curve.scaleRatio));
-            if (std::nearbyint(sweep.sweepY) < 0) paintText({p.x - 14, p.y - 8}, "-");
+            paintText({p.x - 8, p.y - 8}, pointLabelText(sweep.sweepY, curve.scaleRatio, rounding));
+            if (roundedWith(rounding, sweep.sweepY) < 0) paintText({p.x - 14, p.y - 8}, "-");
         }
         paintMove(p);
         paintColour(Ink::Line);
@@ -123,19 +146,19 @@ void plotMarkedPoint() {
                               sweep.pixel.y);
 }
 
-void plotSample(const CurveSettings& curve) {
+void plotSample(const CurveSettings& curve, Rounding rounding) {
     sweep.steppedOver = sweep.sweepX < sweep.drawnFrom;
     if (curve.intervalYMinus <= sweep.sweepY && sweep.sweepY <= curve.intervalYPlus) {
         if (sweep.outsideInterval) {
-            plotMarkedPoint();
+            plotMarkedPoint(rounding);
             sweep.outsideInterval = false;
         }
-        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, false);
-        if (nearWholeNumber(sweep.sweepX, sweep.step)) plotMarkedPoint();
+        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Line, false, rounding);
+        if (nearWholeNumber(sweep.sweepX, sweep.step)) plotMarkedPoint(rounding);
     } else {
-        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Red, false);
+        plotPoint(sweep.sweepX, sweep.sweepY, Ink::Red, false, rounding);
         if (!sweep.outsideInterval) {
-            plotMarkedPoint();
+            plotMarkedPoint(rounding);
             sweep.outsideInterval = true;
         }
     }

@@ -56,21 +56,28 @@ void drawCurve(int c);
 void drawCurveSlice(int c, long double from, long double to);
 // Sets the sweep up for curve c: its step, outsideInterval FALSE, the first table point.
 void beginCurve(int c);
+// How the pixels and label values of the points are rounded: by the library, as
+// mapToScreen does, or from the significand, as the fast sweep's sweepPixel does; both
+// give exactly the same numbers.
+enum class Rounding : std::uint8_t { Library, Significand };
+
 // The work of one sample whose value sweepY is known: its point, the marked points and
 // the change of outsideInterval.
-void plotSample(const CurveSettings& curve);
+void plotSample(const CurveSettings& curve, Rounding rounding = Rounding::Library);
 // One sample of the current curve: sets the curve's line style and the colour, begins the
 // line if needed, and when the pixel lies inside columns 1..638 and rows 1..478 draws the
 // point (unless outside the Y interval) and, withMarker, its marker.
-void plotPoint(long double x, long double y, Ink ink, bool withMarker);
+void plotPoint(long double x, long double y, Ink ink, bool withMarker,
+               Rounding rounding = Rounding::Library);
 // plotPoint at (sweepX, sweepY) in lineColour with marker, then the value label.
-void plotMarkedPoint();
+void plotMarkedPoint(Rounding rounding = Rounding::Library);
 // The marker of the current curve at (px, py) in the ink's colour; ends with
 // moveto(px, py).
 void drawMarker(Ink ink);
 // The label text of a value: |y * scaleRatio| rounded (ties to even), its last three
 // digits without leading zeros.
-std::string pointLabelText(long double y, std::int32_t scaleRatio);
+std::string pointLabelText(long double y, std::int32_t scaleRatio,
+                           Rounding rounding = Rounding::Library);
 
 using CurveLoop = void (*)();
 // Installs the curve loop that drawCurves runs; nullptr restores the default, the fast

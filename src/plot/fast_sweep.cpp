@@ -67,14 +67,14 @@ void sweepFormulaSliceFast(const CurveSettings& curve, long double from, long do
         if (sweep.sweepX >= xPlus) break;
     }
     sweep.steppedOver = false;
-    plotMarkedPoint();
+    plotMarkedPoint(Rounding::Significand);
 }
 
 }  // namespace
 
 void sweepOneSample(const CurveSettings& curve) {
     sweep.sweepY = fastFormulaValue(sweep.sweepX);
-    plotSample(curve);
+    plotSample(curve, Rounding::Significand);
 }
 
 void sweepSampleOfRun(const SweepContext& context, SampleIndex j) {

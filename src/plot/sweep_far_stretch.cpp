@@ -70,5 +70,5 @@ void sweepFarStretch(const SweepContext& context, SampleIndex first, SampleIndex
         last > first ? !context.inside(context.y(last - 1)) : outsideBefore;
     paintColour(outsideAtEnd && outsideBeforeEnd ? Ink::Red : Ink::Line);
     sweep.outsideInterval = outsideAtEnd;
-    sweep.pixel = mapToScreen(sweep.curve, context.x(last), yLast);
+    sweep.pixel = sweepPixel(sweep.curve, context.x(last), yLast);
 }

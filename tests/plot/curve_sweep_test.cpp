@@ -339,10 +339,15 @@ TEST(PointLabel, LastThreeDigits) {
         {1234, 1, "234"}, {1005, 1, "5"},  {2000, 1, ""},     {-0.4L, 1, ""},  {-0.6L, 1, "1"},
         {2.5L, 1, "2"},   {3.5L, 1, "4"},  {2.5L, 2, "5"},    {-7, 1, "7"},    {std::ldexp(1.0L, 70), 1, "424"},
         {4.2e9L, 1, ""},  {123456789012.0L, 1, "12"},       {3, -2, "6"},    {3, 0, ""},
+        {0x1p40L - 0.5L, 1, "776"}, {0x1p40L + 1.5L, 1, "778"}, {4.5L, 1, "4"}, {-5.5L, 3, "16"},
     };
     // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(pointLabelText(c.y, c.ratio), c.text) << static_cast<double>(c.y);
+    // The fast sweep's rounding from the significand gives the same texts, past 2^40 too.
+    for (const Case& c : cases) {
+        for (const Rounding rounding : {Rounding::Library, Rounding::Significand})
+            EXPECT_EQ(pointLabelText(c.y, c.ratio, rounding), c.text)
+                << static_cast<double>(c.y) << " rounding " << static_cast<int>(rounding);
+    }
 }
 
 TEST_F(SweepTest, MinusSignOnlyBelowMinusHalf) {
