@@ -1,6 +1,7 @@
 #include "plot/sweep_paint.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "core/document_state.h"
 #include "platform/graphics/graphics.h"
@@ -31,7 +32,16 @@ constexpr std::uint32_t farBit = 1u << 22;
 constexpr int callShift = 24;
 
 PaintRecord* recording = nullptr;
-const RunStateEntry recordingEntry([] { recording = nullptr; });
+// What the calls kept so far leave set: nothing else in a curve's painting sets the
+// line style or the colour, so setting either again to the same changes nothing and is
+// not kept.
+bool styleKept = false;
+int keptInk = -1;  // the Ink of the last colour kept, or -1
+const RunStateEntry recordingEntry([] {
+    recording = nullptr;
+    styleKept = false;
+    keptInk = -1;
+});
 
 int colourOf(Ink ink) { return ink == Ink::Red ? 4 : sweptCurve().lineColour; }
 
@@ -114,12 +124,18 @@ void doMarker(ScreenPoint p, int colour) {
 }  // namespace
 
 void paintLineStyle() {
-    if (recording) keep(Call::LineStyle, Ink::Line, {});
+    if (recording && !styleKept) {
+        keep(Call::LineStyle, Ink::Line, {});
+        styleKept = true;
+    }
     doLineStyle();
 }
 
 void paintColour(Ink ink) {
-    if (recording) keep(Call::Colour, ink, {});
+    if (recording && keptInk != static_cast<int>(ink)) {
+        keep(Call::Colour, ink, {});
+        keptInk = static_cast<int>(ink);
+    }
     setcolor(colourOf(ink));
 }
 
@@ -169,6 +185,8 @@ void startPaintRecord(PaintRecord& record) {
     record.far.clear();
     record.complete = false;
     recording = &record;
+    styleKept = false;
+    keptInk = -1;
 }
 
 void stopPaintRecord() {
@@ -205,7 +223,7 @@ void replayPaintRecord(const PaintRecord& record) {
                             (word & againAtFromBit) != 0, (word & againAtToBit) != 0);
                 break;
             case Call::Text:
-                outtextxy(p.x, p.y, std::string(far->text, strnlen(far->text, 4)));
+                outtextxy(p.x, p.y, std::string_view(far->text, strnlen(far->text, 4)));
                 break;
         }
     }

@@ -9,6 +9,8 @@
 // each glyph is turned a quarter turn counter-clockwise, so its top row becomes its
 // left column.
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/graphics/font.h"
@@ -26,10 +28,45 @@ bool cellVisible(Wide x, Wide y, Wide cell) {
     return x + cell > 0 && x < screenWidth && y + cell > 0 && y < screenHeight;
 }
 
+// For each row of a glyph, the eight pixel bytes it sets (0xFF) and leaves (0x00), in
+// screen order: bit 7, the leftmost pixel, is the first byte.
+constexpr std::array<std::uint64_t, 256> rowMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        std::uint64_t mask = 0;
+        for (unsigned column = 0; column < 8; ++column) {
+            if ((bits & (0x80u >> column)) != 0) mask |= std::uint64_t{0xFF} << (8 * column);
+        }
+        masks[bits] = mask;
+    }
+    return masks;
+}();
+
+// A horizontal glyph of size 1, wholly on the screen, as most labels are: each row's
+// eight pixels merged with its mask at once.
+void drawSmallGlyph(const Glyph& glyph, int cellX, int cellY, std::uint8_t index) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint8_t* at =
+        mutableSurface().pixels.data() + static_cast<std::size_t>(cellY * screenWidth + cellX);
+    const std::uint64_t ink = std::uint64_t{0x0101010101010101} * index;
+    for (int row = 0; row < glyphSize; ++row, at += screenWidth) {
+        const std::uint64_t mask = rowMasks[glyph[static_cast<std::size_t>(row)]];
+        if (mask == 0) continue;
+        std::uint64_t eight;
+        std::memcpy(&eight, at, sizeof eight);
+        eight = (eight & ~mask) | (ink & mask);
+        std::memcpy(at, &eight, sizeof eight);
+    }
+}
+
 // The whole cell on the screen, which is nearly all text: each set bit is one block of
 // size x size pixels, written straight.
 void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, int size, bool vertical,
                     std::uint8_t index) {
+    if (size == 1 && !vertical) {
+        drawSmallGlyph(glyph, cellX, cellY, index);
+        return;
+    }
     std::uint8_t* const pixels = mutableSurface().pixels.data();
     for (int row = 0; row < glyphSize; ++row) {
         const unsigned bits = glyph[static_cast<std::size_t>(row)];
