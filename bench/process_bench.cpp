@@ -1,9 +1,11 @@
-// The whole tovra-render process on the default document: start-up, file check and
-// load, the chart, the PNG, exit. Wall time per process, and the child's CPU time.
+// Whole tovra-render processes: start-up, file check and load, the chart, the PNG, exit.
+// Wall time per process, the child's CPU time and its peak memory, for the default
+// document and for documents a file can bring at the extremes of the sweep.
 
 #include <benchmark/benchmark.h>
 
 #ifdef TOVRA_RENDER
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,7 +13,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "gnuplot_reference.h"
 
@@ -19,42 +24,157 @@ extern char** environ;
 
 namespace {
 
-void BM_RenderDefaultDocument(benchmark::State& state) {
-    const std::string document = std::string(TOVRA_EXAMPLES_DIR) + "/default.tov";
-    const std::string png =
-        (std::filesystem::temp_directory_path() / "tovra_bench_default.png").string();
+namespace fs = std::filesystem;
+
+// A document file: examples/default.tov with some of its lines (numbered from 1)
+// replaced, written to the temporary folder under the given name.
+std::string documentFile(const std::string& name, const std::map<int, std::string>& lines) {
+    std::ifstream in(std::string(TOVRA_EXAMPLES_DIR) + "/default.tov", std::ios::binary);
+    const fs::path path = fs::temp_directory_path() / name;
+    std::ofstream out(path, std::ios::binary);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto found = lines.find(n);
+        out << (found != lines.end() ? found->second : line) << "\r\n";
+    }
+    return path.string();
+}
+
+// Ten curves over X -100000..100000 at precision 55000, Y interval -3..3, with the X
+// spacing and step given (the lines of the document format).
+std::map<int, std::string> extremeLines(const char* spacing, const char* step) {
+    std::map<int, std::string> lines{{15, spacing}, {16, spacing}, {19, step},
+                                     {20, step},    {97, "55000"}, {149, "10"}};
+    for (int c = 0; c < 10; ++c) {
+        lines.insert_or_assign(99 + c, std::string("-100000"));
+        lines.insert_or_assign(109 + c, std::string("100000"));
+        lines.insert_or_assign(119 + c, std::string("-3"));
+        lines.insert_or_assign(129 + c, std::string("3"));
+    }
+    return lines;
+}
+
+std::string widestDocument() {
+    static const std::string path =
+        documentFile("tovra_bench_widest.tov", extremeLines("2", "100"));
+    return path;
+}
+
+std::string extremeDefaultScaleDocument() {
+    static const std::string path =
+        documentFile("tovra_bench_extreme.tov", extremeLines("24", "1"));
+    return path;
+}
+
+// The widest interval a file can bring at precision 256: 1.1 * 10^12 samples a curve.
+std::string widestMovingDocument() {
+    static const std::string path = [] {
+        std::map<int, std::string> lines = extremeLines("2", "100");
+        lines.insert_or_assign(97, std::string("256"));
+        for (int c = 0; c < 10; ++c) {
+            lines.insert_or_assign(99 + c, std::string("-2147483648"));
+            lines.insert_or_assign(109 + c, std::string("2147483647"));
+        }
+        return documentFile("tovra_bench_moving.tov", lines);
+    }();
+    return path;
+}
+
+struct Process {
+    double wall = 0;
+    double cpu = 0;
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+Process renderOnce(const std::string& document, const std::string& png) {
     std::string program = TOVRA_RENDER;
     char* argv[] = {program.data(), const_cast<char*>(document.c_str()),
                     const_cast<char*>(png.c_str()), nullptr};
-    double childCpu = 0;
-    double wall = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("tovra-render could not be started");
-            return;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        wall += seconds;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("tovra-render failed");
-            return;
-        }
-        childCpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    Process p;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return p;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    p.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    p.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    p.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    p.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return p;
+}
+
+// Times whole processes on the document; with oneCore the child runs on the CPU this
+// thread runs on, alone.
+void timeRender(benchmark::State& state, const std::string& document, bool oneCore) {
+    const std::string png = (fs::temp_directory_path() / "tovra_bench_render.png").string();
+    cpu_set_t before;
+    sched_getaffinity(0, sizeof before, &before);
+    if (oneCore) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<std::size_t>(sched_getcpu()), &one);
+        sched_setaffinity(0, sizeof one, &one);  // the child inherits it
     }
-    state.counters["child_cpu_ms"] = 1000 * childCpu / static_cast<double>(state.iterations());
-    reportAgainstGnuplot(state, wall / static_cast<double>(state.iterations()));
-    std::filesystem::remove(png);
+    Process total;
+    double peak = 0;
+    for (auto _ : state) {
+        const Process p = renderOnce(document, png);
+        if (!p.ok) {
+            state.SkipWithError("tovra-render failed");
+            break;
+        }
+        state.SetIterationTime(p.wall);
+        total.wall += p.wall;
+        total.cpu += p.cpu;
+        peak = std::max(peak, p.peakMegabytes);
+    }
+    if (oneCore) sched_setaffinity(0, sizeof before, &before);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["child_cpu_ms"] = 1000 * total.cpu / runs;
+    state.counters["peak_MB"] = peak;
+    state.counters["cores"] = oneCore ? 1 : static_cast<double>(CPU_COUNT(&before));
+    reportAgainstGnuplot(state, total.wall / runs);
+    fs::remove(png);
+}
+
+void BM_RenderDefaultDocument(benchmark::State& state) {
+    timeRender(state, std::string(TOVRA_EXAMPLES_DIR) + "/default.tov", false);
+}
+
+void BM_RenderWidestDocument(benchmark::State& state) {
+    timeRender(state, widestDocument(), false);
+}
+
+void BM_RenderWidestDocumentOneCore(benchmark::State& state) {
+    timeRender(state, widestDocument(), true);
+}
+
+void BM_RenderExtremeDefaultScale(benchmark::State& state) {
+    timeRender(state, extremeDefaultScaleDocument(), false);
+}
+
+void BM_RenderWidestMovingDocument(benchmark::State& state) {
+    timeRender(state, widestMovingDocument(), false);
 }
 
 }  // namespace
 
 BENCHMARK(BM_RenderDefaultDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWidestDocument)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWidestDocumentOneCore)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderExtremeDefaultScale)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWidestMovingDocument)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 #endif

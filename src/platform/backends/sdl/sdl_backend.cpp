@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -52,8 +53,6 @@ bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCOD
 class SdlBackend : public SdlWindow {
   public:
     ~SdlBackend() override {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -110,25 +109,16 @@ class SdlBackend : public SdlWindow {
             if (!startVideo()) return false;
             videoStarted_ = true;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // The picture is drawn into the window's own surface: SDL's renderers, and its
+        // test of whether the surface would be quicker through one, load the whole GL
+        // stack, which costs most of the time to the first frame and buys nothing here.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screenWidth * startScale, screenHeight * startScale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (window_ == nullptr) return false;
         SDL_SetWindowMinimumSize(window_, screenWidth, screenHeight);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (renderer_ == nullptr)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_ != nullptr)
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-        if (texture_ == nullptr) {
-            if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-            SDL_DestroyWindow(window_);
-            renderer_ = nullptr;
-            window_ = nullptr;
-            return false;
-        }
+        frame_.assign(static_cast<std::size_t>(screenWidth * screenHeight), 0xFF000000u);
         SDL_StartTextInput();
         return true;
     }
@@ -170,38 +160,63 @@ class SdlBackend : public SdlWindow {
 
     void show(const Surface& surface) {
         shown_ = &surface;
-        void* target = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
         std::array<std::uint32_t, 16> colours{};
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const Rgb c =
                 vgaPalette[i == 0 ? static_cast<std::size_t>(surface.background & 15) : i];
             colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
         }
-        for (int y = 0; y < screenHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) +
-                                                         static_cast<std::ptrdiff_t>(y) * pitch);
-            const std::uint8_t* source =
-                surface.pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidth;
-            for (int x = 0; x < screenWidth; ++x) row[x] = colours[source[x] & 15u];
-        }
-        SDL_UnlockTexture(texture_);
+        for (std::size_t i = 0; i < frame_.size(); ++i)
+            frame_[i] = colours[surface.pixels[i] & 15u];
         repaint();
     }
 
     // The largest whole-number scale that fits, centred, the rest black.
     void repaint() {
-        int width = 0;
-        int height = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (target == nullptr) return;
+        const int width = target->w;
+        const int height = target->h;
         const int scale = std::max(1, std::min(width / screenWidth, height / screenHeight));
         const SDL_Rect place{(width - screenWidth * scale) / 2, (height - screenHeight * scale) / 2,
                              screenWidth * scale, screenHeight * scale};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &place);
-        SDL_RenderPresent(renderer_);
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+        drawScaled(*target, place, scale);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    // The frame at `scale` whole pixels per pixel into place, which may reach beyond the
+    // surface of a window smaller than the picture: each row made once, converted to
+    // the surface's format, and copied to the rows below it.
+    void drawScaled(SDL_Surface& target, const SDL_Rect& place, int scale) {
+        const int left = std::max(place.x, 0);
+        const int right = std::min(place.x + place.w, target.w);
+        if (left >= right) return;
+        scaledRow_.resize(static_cast<std::size_t>(right - left));
+        const int bytes = target.format->BytesPerPixel;
+        for (int y = 0; y < screenHeight; ++y) {
+            const std::uint32_t* source =
+                frame_.data() + static_cast<std::ptrdiff_t>(y) * screenWidth;
+            for (int x = left; x < right; ++x)
+                scaledRow_[static_cast<std::size_t>(x - left)] = source[(x - place.x) / scale];
+            std::uint8_t* first = nullptr;
+            for (int copy = 0; copy < scale; ++copy) {
+                const int row = place.y + y * scale + copy;
+                if (row < 0 || row >= target.h) continue;
+                auto* at = static_cast<std::uint8_t*>(target.pixels) +
+                           static_cast<std::ptrdiff_t>(row) * target.pitch +
+                           static_cast<std::ptrdiff_t>(left) * bytes;
+                if (first == nullptr) {
+                    SDL_ConvertPixels(right - left, 1, SDL_PIXELFORMAT_ARGB8888, scaledRow_.data(),
+                                      (right - left) * 4, target.format->format, at, target.pitch);
+                    first = at;
+                } else {
+                    std::memcpy(at, first, static_cast<std::size_t>((right - left) * bytes));
+                }
+            }
+        }
     }
 
     void handle(const SDL_Event& event) {
@@ -210,11 +225,6 @@ class SdlBackend : public SdlWindow {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
                 if (shown_ != nullptr) repaint();
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                // The texture's contents may be lost: fill it again.
-                if (shown_ != nullptr) show(*shown_);
                 break;
             case SDL_KEYDOWN: {
                 const SDL_Keysym& sym = event.key.keysym;
@@ -291,8 +301,8 @@ class SdlBackend : public SdlWindow {
     bool fullScreen_ = false;
     SDL_Rect windowed_{};
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::vector<std::uint32_t> frame_;  // the picture in ARGB, one word a pixel
+    std::vector<std::uint32_t> scaledRow_;
     KeyTranslator translator_;
     std::deque<unsigned char> pendingCodes_;
     Surface blank_;
