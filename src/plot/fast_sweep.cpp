@@ -6,6 +6,7 @@
 #include "plot/float48.h"
 #include "plot/sweep_context.h"
 #include "plot/sweep_paint.h"
+#include "plot/unchanged_lines.h"
 
 namespace {
 
@@ -134,13 +135,17 @@ void drawCurvesFast() {
             continue;
         }
         bool shared = false;
-        for (int later = c + 1; later <= curvesToDraw() && !shared; ++later)
-            shared = sameSamplePath(curve(c), curve(later));
+        Coord reach = 0;  // of the markers of the curves that will make the calls again
+        for (int later = c + 1; later <= curvesToDraw(); ++later) {
+            if (!sameSamplePath(curve(c), curve(later))) continue;
+            shared = true;
+            reach = std::max(reach, markerReach(curve(later)));
+        }
         if (!shared) {
             drawCurveFast(c);
             continue;
         }
-        startPaintRecord(record);
+        startPaintRecord(record, reach);
         drawCurveFast(c);
         stopPaintRecord();
         record.end = sweep;

@@ -6,6 +6,7 @@
 #include "core/document_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/runtime/run_state.h"
+#include "plot/unchanged_lines.h"
 
 namespace {
 
@@ -22,13 +23,15 @@ enum class Call : std::uint32_t {
 };
 
 // A word: bits 0-9 the column, 10-18 the row (or bits 0-19 the index of a far entry),
-// bit 21 the ink, bit 22 set for a far entry, bits 24-27 the call. A column run has
-// its two flags in bits 19 and 20 and is followed by a word with its last row.
+// bit 21 the ink, bit 22 set for a far entry, bit 23 set for a line that changes
+// nothing when a solid thin curve makes it, bits 24-27 the call. A column run has its
+// two flags in bits 19 and 20 and is followed by a word with its last row.
 constexpr std::uint32_t farIndexMask = (1u << 20) - 1;
 constexpr std::uint32_t againAtFromBit = 1u << 19;
 constexpr std::uint32_t againAtToBit = 1u << 20;
 constexpr std::uint32_t inkBit = 1u << 21;
 constexpr std::uint32_t farBit = 1u << 22;
+constexpr std::uint32_t unchangedBit = 1u << 23;
 constexpr int callShift = 24;
 
 PaintRecord* recording = nullptr;
@@ -37,11 +40,20 @@ PaintRecord* recording = nullptr;
 // not kept.
 bool styleKept = false;
 int keptInk = -1;  // the Ink of the last colour kept, or -1
+UnchangedLines unchangedLines;
 const RunStateEntry recordingEntry([] {
     recording = nullptr;
     styleKept = false;
     keptInk = -1;
+    unchangedLines = UnchangedLines{};
 });
+
+// The flag of a line call that the kept calls before it make changeless.
+std::uint32_t unchangedFlag(bool unchanged) {
+    if (!unchanged) return 0;
+    ++recording->unchangedLines;
+    return unchangedBit;
+}
 
 int colourOf(Ink ink) { return ink == Ink::Red ? 4 : sweptCurve().lineColour; }
 
@@ -135,22 +147,30 @@ void paintColour(Ink ink) {
     if (recording && keptInk != static_cast<int>(ink)) {
         keep(Call::Colour, ink, {});
         keptInk = static_cast<int>(ink);
+        unchangedLines.colour(ink);
     }
     setcolor(colourOf(ink));
 }
 
 void paintMove(ScreenPoint p) {
-    if (recording) keep(Call::Move, Ink::Line, p);
+    if (recording) {
+        keep(Call::Move, Ink::Line, p);
+        unchangedLines.move(p);
+    }
     moveto(p.x, p.y);
 }
 
 void paintPixel(ScreenPoint p, Ink ink) {
-    if (recording) keep(Call::Pixel, ink, p);
+    if (recording) {
+        keep(Call::Pixel, ink, p);
+        unchangedLines.pixel(p, ink);
+    }
     putpixel(p.x, p.y, colourOf(ink));
 }
 
 void paintLineTo(ScreenPoint p) {
-    if (recording) keep(Call::LineTo, Ink::Line, p);
+    if (recording)
+        keep(Call::LineTo, Ink::Line, p, nullptr, unchangedFlag(unchangedLines.lineTo(p)));
     lineto(p.x, p.y);
 }
 
@@ -162,31 +182,39 @@ void paintLineToAgain(ScreenPoint p) {
 void paintColumnRun(Coord x, Coord from, Coord to, bool againAtFrom, bool againAtTo) {
     if (recording) {
         keep(Call::ColumnRun, Ink::Line, {x, from}, nullptr,
-             (againAtFrom ? againAtFromBit : 0) | (againAtTo ? againAtToBit : 0));
+             (againAtFrom ? againAtFromBit : 0) | (againAtTo ? againAtToBit : 0) |
+                 unchangedFlag(unchangedLines.columnRun(x, from, to)));
         if (recording) recording->calls.push_back(static_cast<std::uint32_t>(to));
     }
     doColumnRun(x, from, to, againAtFrom, againAtTo);
 }
 
 void paintMarker(ScreenPoint p, Ink ink) {
-    if (recording) keep(Call::Marker, ink, p);
+    if (recording) {
+        keep(Call::Marker, ink, p);
+        unchangedLines.marker(p);
+    }
     doMarker(p, colourOf(ink));
 }
 
 void paintText(ScreenPoint at, const std::string& text) {
     if (recording) {
         keep(Call::Text, Ink::Line, at, text.c_str());
+        unchangedLines.text(at, text);
     }
     outtextxy(at.x, at.y, text);
 }
 
-void startPaintRecord(PaintRecord& record) {
+void startPaintRecord(PaintRecord& record, Coord markerReach) {
     record.calls.clear();
     record.far.clear();
     record.complete = false;
+    record.markerReach = markerReach;
+    record.unchangedLines = 0;
     recording = &record;
     styleKept = false;
     keptInk = -1;
+    unchangedLines.begin(markerReach);
 }
 
 void stopPaintRecord() {
@@ -197,6 +225,9 @@ void stopPaintRecord() {
 void replayPaintRecord(const PaintRecord& record) {
     const int lineColour = sweptCurve().lineColour;
     const bool skipAgain = againChangesNothing();
+    // The lines flagged unchanged were worked out for a solid thin curve whose markers
+    // reach no farther than the record says.
+    const bool skipUnchanged = skipAgain && markerReach(sweptCurve()) <= record.markerReach;
     for (std::size_t i = 0; i < record.calls.size(); ++i) {
         const std::uint32_t word = record.calls[i];
         const auto call = static_cast<Call>(word >> callShift);
@@ -209,6 +240,12 @@ void replayPaintRecord(const PaintRecord& record) {
             p = {far->x, far->y};
         } else {
             p = {static_cast<Coord>(word & 0x3FF), static_cast<Coord>((word >> 10) & 0x1FF)};
+        }
+        if (skipUnchanged && (word & unchangedBit) != 0) {
+            // Only the position the line leaves matters.
+            if (call == Call::ColumnRun) p.y = static_cast<Coord>(record.calls[++i]);
+            moveto(p.x, p.y);
+            continue;
         }
         switch (call) {
             case Call::LineStyle: doLineStyle(); break;

@@ -42,6 +42,8 @@ struct PaintRecord {
     std::vector<Far> far;
     CurveSweep end;  // the sweep state the curve left
     bool complete = false;
+    Coord markerReach = 0;           // the farthest marker the lines flagged unchanged allow
+    std::size_t unchangedLines = 0;  // the line calls flagged so
 };
 
 // Begins keeping the calls in record (cleared first) while they are made; calls beyond
@@ -50,7 +52,9 @@ struct PaintRecord {
 // drawn: 12 MB for 3 million.
 inline constexpr std::size_t maxPaintCalls = std::size_t{1} << 23;
 inline constexpr std::size_t maxFarCalls = std::size_t{1} << 20;
-void startPaintRecord(PaintRecord& record);
+// The line calls that change nothing when a solid thin curve whose markers reach at
+// most markerReach makes them again are flagged, and left out by such a curve.
+void startPaintRecord(PaintRecord& record, Coord markerReach);
 // Ends the keeping; the record is complete unless a bound was met.
 void stopPaintRecord();
 // Makes the kept calls again for the current curve (sweep.curve), with its settings.

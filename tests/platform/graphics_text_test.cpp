@@ -79,6 +79,11 @@ TEST_F(TextTest, EveryJustificationSizeAndDirectionPlacesTheBox) {
                 const long long left = 320 - width * j.boxShiftX / 2;
                 const long long top = 240 - height * j.boxShiftY / 2;
                 EXPECT_EQ(lit(), textPixels(text, left, top, size, vertical));
+                const TextBox box = textbox(320, 240, text);
+                EXPECT_EQ(box.left, left);
+                EXPECT_EQ(box.top, top);
+                EXPECT_EQ(box.right, left + width - 1);
+                EXPECT_EQ(box.bottom, top + height - 1);
             }
         }
     }

@@ -64,3 +64,9 @@ inline constexpr int BOTTOM_TEXT = 0, TOP_TEXT = 2;
 void settextstyle(int font, int direction, int size);
 void settextjustify(int horizontal, int vertical);
 void outtextxy(Coord x, Coord y, std::string_view text);  // single-byte code page 437 text
+// The box, corners included, that outtextxy(x, y, text) draws within with the text
+// settings in force; empty (left > right) for an empty text. x and y within +-2^40.
+struct TextBox {
+    Coord left, top, right, bottom;
+};
+TextBox textbox(Coord x, Coord y, std::string_view text);

@@ -128,3 +128,17 @@ void outtextxy(Coord x, Coord y, std::string_view text) {
         drawGlyph(glyph, cellX, cellY, size, vertical, index);
     }
 }
+
+TextBox textbox(Coord x, Coord y, std::string_view text) {
+    const GraphicsState& state = graphicsState();
+    const bool vertical = state.textDirection == VERT_DIR;
+    const Wide cell = Wide{state.textSize} * glyphSize;
+    const Wide length = cell * static_cast<Wide>(text.size());
+    const Wide width = vertical ? cell : length;
+    const Wide height = vertical ? length : cell;
+    const Wide left = justifiedStart(x, width, state.textHorizontal, CENTER_TEXT, RIGHT_TEXT);
+    const Wide top = justifiedStart(y, height, state.textVertical, CENTER_TEXT, BOTTOM_TEXT);
+    if (text.empty()) return {1, 1, 0, 0};
+    return {static_cast<Coord>(left), static_cast<Coord>(top), static_cast<Coord>(left + width - 1),
+            static_cast<Coord>(top + height - 1)};
+}
