@@ -6,19 +6,11 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
+import { join } from "node:path";
 import { startServer } from "../../web/serve.mjs";
-
-const here = dirname(fileURLToPath(import.meta.url));
-const examples = join(here, "..", "..", "examples");
-const desktopBuild = process.env.TOVRA_BUILD;
-const webBuild = process.env.TOVRA_WEB_BUILD;
-const chromium = process.env.CHROMIUM;
-assert.ok(desktopBuild && webBuild && chromium, "run through tests/web/run");
+import { assertCanvasShows, desktopBuild, examples, launchBrowser, webBuild } from "./support.mjs";
 
 const timeout = 180000;
 const scratch = mkdtempSync(join(tmpdir(), "tovra-phone-"));
@@ -28,10 +20,7 @@ let phone;
 
 before(async () => {
   server = await startServer(webBuild);
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", `--user-data-dir=${mkdtempSync(join(scratch, "profile-"))}`];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, protocolTimeout: 120000 });
+  browser = await launchBrowser(scratch);
   phone = await browser.newPage();
   await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   phone.on("pageerror", (error) => console.log(`page error: ${error.message}`));
@@ -95,27 +84,6 @@ function keysScreen(name, codes) {
   return output;
 }
 
-async function canvasDifferences(page, pngPath) {
-  const png = readFileSync(pngPath).toString("base64");
-  return page.evaluate(async (data) => {
-    const picture = new Image();
-    picture.src = "data:image/png;base64," + data;
-    await picture.decode();
-    const expected = new OffscreenCanvas(640, 480).getContext("2d");
-    expected.drawImage(picture, 0, 0);
-    const want = expected.getImageData(0, 0, 640, 480).data;
-    const shown = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
-    let count = 0;
-    for (let i = 0; i < want.length; i += 4)
-      if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) count += 1;
-    return count;
-  }, png);
-}
-
-async function assertShows(page, pngPath) {
-  assert.equal(await canvasDifferences(page, pngPath), 0, `the canvas differs from ${pngPath}`);
-}
-
 const barKeys = ["ArrowLeft", "ArrowUp", "ArrowDown", "ArrowRight", "Enter", "Escape", "+", "-", "*", "/",
   "Home", "End", "PageUp", "PageDown", "F1"];
 
@@ -141,7 +109,7 @@ test('taps on the title, "Novy" and "Vytvorit" draw the chart tovra-render draws
   await tap(...icon(5));
   const chart = join(scratch, "default.png");
   execFileSync(join(desktopBuild, "tovra-render"), [join(examples, "default.tov"), chart]);
-  await assertShows(phone, chart);
+  await assertCanvasShows(phone, chart);
 });
 
 test("the key bar's buttons are the keys they name", { timeout }, async () => {
@@ -153,13 +121,13 @@ test("the key bar's buttons are the keys they name", { timeout }, async () => {
   const right = "0 4d";
   const codes = ["78 0d", ...Array(5).fill(right), "0d 1b 0 4b 0 4b 0d", right,
     "2b 2a 2a 2d 2f 0 47 0 4f 0 51 0 49 0 48 0 50"].join(" ");
-  await assertShows(phone, keysScreen("bar.png", codes));
+  await assertCanvasShows(phone, keysScreen("bar.png", codes));
   // F1 opens the help window over the page, and any tap closes it.
   copyFileSync(join(examples, "tovra.hlp"), join(scratch, "tovra.hlp"));
   await pressButton("F1");
-  await assertShows(phone, keysScreen("help.png", `${codes} 0 3b`));
+  await assertCanvasShows(phone, keysScreen("help.png", `${codes} 0 3b`));
   await tap(320, 470);
-  await assertShows(phone, keysScreen("closed.png", `${codes} 0 3b 0d`));
+  await assertCanvasShows(phone, keysScreen("closed.png", `${codes} 0 3b 0d`));
 });
 
 test("the phone's own keyboard types a document name, with the desktop's code page", { timeout }, async () => {
@@ -194,7 +162,7 @@ test("with a mouse: the chart's values under the pointer, clicks and a right cli
   await click(368, 216); // ends the chart
   assert.equal(await desk.$eval("#position", (p) => p.textContent), "");
   await click(600, 400, "right"); // back to the start page
-  await assertShows(desk, keysScreen("start.png", "78 0d " + Array(5).fill("0 4d").join(" ") + " 0d 0d 0 47 0d"));
+  await assertCanvasShows(desk, keysScreen("start.png", "78 0d " + Array(5).fill("0 4d").join(" ") + " 0d 0d 0 47 0d"));
   await desk.close();
 });
 

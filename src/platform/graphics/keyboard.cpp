@@ -28,6 +28,8 @@ void Delay(unsigned milliseconds) {
 std::string readKeyboardLine() {
     std::string line;
     for (;;) {
+        // A click ends the line as Enter does.
+        offerPointerKeys(wholeScreen, PointerAction::Click, std::string(1, keyEnter));
         const unsigned char key = ReadKey();
         if (key == keyEnter) return line;
         if (key == keyBackspace) {

@@ -118,6 +118,9 @@ class SdlBackend : public SdlWindow {
             videoStarted_ = true;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // The click that gives the window the focus is a click on the picture too: a
+        // newcomer's first click on an icon must not be lost.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screenWidth * startScale, screenHeight * startScale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
