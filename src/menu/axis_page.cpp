@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::uint8_t axisIconCount = 11;
 constexpr int lowestRow = 0, highestRow = 479;
+constexpr int lowestColumn = 0, highestColumn = 639;
 // The two positions, which "+ - * /" move.
 constexpr std::uint32_t numberSlots = slotBits({1, 2});
-constexpr int lowestColumn = 0, highestColumn = 639;
 
 void actOnEnter() {
     switch (menu.selected) {

@@ -142,8 +142,12 @@ test("the phone's own keyboard types a document name, with the desktop's code pa
   assert.ok((await phone.evaluate(() => tovraPage.documentNames())).includes("TAPc.tov"));
 });
 
-test("with a mouse: the chart's values under the pointer, clicks and a right click", { timeout }, async () => {
+test("with a mouse: the chart's values under the pointer, clicks, a right click, the wheel", { timeout }, async (t) => {
   const desk = await browser.newPage();
+  t.after(async () => {
+    await desk.close();
+    await phone.bringToFront();
+  });
   await desk.setViewport({ width: 1400, height: 1100 });
   await openPage(desk);
   // At 1400 x 1100 a whole scale of 2 fills more than 85 % of the room: 1280 px wide.
@@ -162,8 +166,19 @@ test("with a mouse: the chart's values under the pointer, clicks and a right cli
   await click(368, 216); // ends the chart
   assert.equal(await desk.$eval("#position", (p) => p.textContent), "");
   await click(600, 400, "right"); // back to the start page
-  await assertCanvasShows(desk, keysScreen("start.png", "78 0d " + Array(5).fill("0 4d").join(" ") + " 0d 0d 0 47 0d"));
-  await desk.close();
+  const toStart = "78 0d " + Array(5).fill("0 4d").join(" ") + " 0d 0d 0 47 0d";
+  await assertCanvasShows(desk, keysScreen("start.png", toStart));
+  // "Novy", "Data", then the wheel over "Sirka X+": one step up, two down.
+  await click(...icon(0));
+  await click(...icon(3));
+  const spacing = await pagePoint(desk, ...icon(1));
+  await desk.mouse.move(spacing.x, spacing.y);
+  // Up a step, then down a step in two parts (a touchpad's), then down a step.
+  for (const deltas of [[-100], [60, 40], [100]])
+    await andSettle(desk, async () => {
+      for (const deltaY of deltas) await desk.mouse.wheel({ deltaY });
+    });
+  await assertCanvasShows(desk, keysScreen("wheel.png", `${toStart} 0d 0 4d 0 4d 0 4d 0d 0 4d 2b 2d 2d`));
 });
 
 test("the manifest names the app and its icons", { timeout }, async () => {
