@@ -1,6 +1,6 @@
 # tovra worked with the mouse in a real window: clicks on the title screen, "Novy" and
 # "Vytvorit" draw the chart tovra-render draws; the pointer's chart values in the title,
-# letterboxed; a click ends the chart; the wheel changes number icons; clicks open the
+# letterboxed and in full screen; a click ends the chart; the wheel changes number icons; clicks open the
 # table and move its cursor; a right click leaves it. Each screen is compared with the
 # one the keys the pointer stands for give.
 source "$(dirname "$0")/lib.sh"
@@ -28,6 +28,15 @@ point_at() {
 
 title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 
+# The pointer moved to window pixel ($1, $2), whether the title then is $3. Moved again
+# on every try: a window that has just changed its size may take the first move before it
+# places the picture anew.
+pointer_title_is() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    title_is "$3"
+}
+
 (cd "$WORK_DIR" && "$BUILD_DIR/tovra-render" "$SOURCE_DIR/examples/default.tov" chart.png) ||
     fail "tovra-render failed"
 
@@ -45,11 +54,19 @@ expect_window_shows "$window" "$WORK_DIR/chart.png"
 
 # Letterboxed: the pointer over picture pixel (368, 216), two marks right and one up.
 expect_letterboxed_after_resize "$window" 1600 1000 "$WORK_DIR/chart.png" 2
-xdotool mousemove --window "$window" $((160 + 2 * 368)) $((20 + 2 * 216))
 wait_until 10 "the title shows no chart values: '$(xdotool getwindowname "$window")'" \
-    title_is "tovra  x = 2,00  y = 1,00"
-xdotool click 1                      # ends the chart
+    pointer_title_is $((160 + 2 * 368)) $((20 + 2 * 216)) "tovra  x = 2,00  y = 1,00"
+# Full screen on the 1600 x 1200 display: scale 2 from (160, 120); one mark left, half
+# a mark down.
+is_size() { [ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = "$1" ]; }
+send_keys "$window" alt+Return
+wait_until 20 "full screen: the window is not the display's size" is_size 1600x1200
+wait_until 10 "full screen: the title shows '$(xdotool getwindowname "$window")'" \
+    pointer_title_is $((160 + 2 * 296)) $((120 + 2 * 252)) "tovra  x = -1,00  y = -0,50"
+send_keys "$window" alt+Return
+wait_until 20 "the window did not come back from full screen" is_size 1600x1000
 xdotool windowsize "$window" 1280 960
+xdotool mousemove --window "$window" 10 10 click 1   # ends the chart
 expect_keys_screen page.png $title $enter $right $right $right $right $right $enter $enter
 expect_window_shows "$window" "$WORK_DIR/page.png"
 wait_until 10 "the title keeps the chart values" title_is "tovra"
