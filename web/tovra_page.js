@@ -171,17 +171,18 @@ var tovraPage = (function () {
   }
 
   // One step of the wheel is 100 pixels of scrolling, so that a touchpad's many small
-  // deltas do not race through the values. With Shift some browsers scroll sideways.
+  // deltas do not race through the values; one event gives one step at most, since the
+  // keys of a step are worked out for the screen as it is now. With Shift some browsers
+  // scroll sideways.
   let wheelRest = 0;
   function onWheel(event) {
     event.preventDefault();
     const delta = event.deltaY !== 0 ? event.deltaY : event.shiftKey ? event.deltaX : 0;
     wheelRest += delta * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
-    while (Math.abs(wheelRest) >= 100) {
-      const up = wheelRest < 0;
-      wheelRest += up ? 100 : -100;
-      givePointer((up ? 2 : 3) + (event.shiftKey ? 2 : 0), event);
-    }
+    if (Math.abs(wheelRest) < 100) return;
+    const up = wheelRest < 0;
+    wheelRest = 0;
+    givePointer((up ? 2 : 3) + (event.shiftKey ? 2 : 0), event);
   }
 
   function onPointerMove(event) {
