@@ -130,12 +130,20 @@ test("the key bar's buttons are the keys they name", { timeout }, async () => {
   await assertCanvasShows(phone, keysScreen("closed.png", `${codes} 0 3b 0d`));
 });
 
-test("the phone's own keyboard types a document name, with the desktop's code page", { timeout }, async () => {
+test("the phone's own keyboard and a paste type a document name, with the desktop's code page", { timeout }, async () => {
   await tap(...icon(0)); // "Zpet" of the layout page
   await tap(...icon(1)); // "Ulozit"
   await phone.click("#typing-key");
   assert.equal(await phone.evaluate(() => document.activeElement.id), "typing");
-  await andSettle(phone, () => phone.keyboard.sendCharacter("TAP\u010d"));
+  // "TA" from the phone's keyboard (input events, no key events), "Pč" pasted.
+  await andSettle(phone, () => phone.keyboard.sendCharacter("TA"));
+  await andSettle(phone, () =>
+    phone.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData("text/plain", "P\u010d");
+      document.getElementById("typing").dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true }));
+    }),
+  );
   await pressButton("Enter");
   await tap(320, 240); // the message "... byl ulozen!"
   await phone.evaluate(() => tovraPage.whenStored());
