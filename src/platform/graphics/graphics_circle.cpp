@@ -45,15 +45,17 @@ UWide octantEnd(UWide radius) {
     return lo;
 }
 
-void plotOctants(Wide cx, Wide cy, Wide dx, Wide dy, std::uint8_t index) {
-    plotClipped(cx + dx, cy - dy, index);
-    plotClipped(cx - dx, cy - dy, index);
-    plotClipped(cx + dx, cy + dy, index);
-    plotClipped(cx - dx, cy + dy, index);
-    plotClipped(cx + dy, cy - dx, index);
-    plotClipped(cx - dy, cy - dx, index);
-    plotClipped(cx + dy, cy + dx, index);
-    plotClipped(cx - dy, cy + dx, index);
+// The eight mirror images of (dx, dy) around (cx, cy), each through plot(x, y).
+template <typename T, typename Plot>
+void plotOctants(T cx, T cy, T dx, T dy, Plot plot) {
+    plot(cx + dx, cy - dy);
+    plot(cx - dx, cy - dy);
+    plot(cx + dx, cy + dy);
+    plot(cx - dx, cy + dy);
+    plot(cx + dy, cy - dx);
+    plot(cx - dy, cy - dx);
+    plot(cx + dy, cy + dx);
+    plot(cx - dy, cy + dx);
 }
 
 // The whole ring on the screen, as drawRing draws it: the column heights follow one
@@ -66,14 +68,7 @@ void drawRingUnclipped(int cx, int cy, int radius, std::uint8_t index) {
         // The smallest dy with dy * (dy + 1) >= need.
         while (dy > 0 && static_cast<std::int64_t>(dy - 1) * dy >= need) --dy;
         if (dx > dy) break;
-        plotUnclipped(cx + dx, cy - dy, index);
-        plotUnclipped(cx - dx, cy - dy, index);
-        plotUnclipped(cx + dx, cy + dy, index);
-        plotUnclipped(cx - dx, cy + dy, index);
-        plotUnclipped(cx + dy, cy - dx, index);
-        plotUnclipped(cx - dy, cy - dx, index);
-        plotUnclipped(cx + dy, cy + dx, index);
-        plotUnclipped(cx - dy, cy + dx, index);
+        plotOctants(cx, cy, dx, dy, [index](int x, int y) { plotUnclipped(x, y, index); });
     }
 }
 
@@ -110,7 +105,7 @@ void drawRing(Wide cx, Wide cy, Wide radius, std::uint8_t index) {
     for (const auto& [from, to] : ranges) {
         for (Wide dx = std::max(from, next); dx <= to; ++dx) {
             const Wide dy = static_cast<Wide>(columnHeight(r, static_cast<UWide>(dx)));
-            plotOctants(cx, cy, dx, dy, index);
+            plotOctants(cx, cy, dx, dy, [index](Wide x, Wide y) { plotClipped(x, y, index); });
         }
         next = std::max(next, to + 1);
     }
