@@ -54,10 +54,12 @@ bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCOD
 
 class SdlBackend : public SdlWindow {
   public:
-    ~SdlBackend() override {
-        if (window_ != nullptr) SDL_DestroyWindow(window_);
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // The window and SDL's connections to the display are left to the end of the
+    // process. SDL wakes its event wait by an event sent to the window over a second
+    // connection; should one still be on its way when the window is destroyed, the
+    // server answers it with an error, which Xlib reads when SDL closes that connection
+    // and then ends the program with exit code 1 instead of the program's own.
+    ~SdlBackend() override = default;
 
     bool openScreen(const std::string& title) override {
         if (window_ == nullptr && !createWindow(title)) return false;
