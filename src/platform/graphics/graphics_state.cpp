@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/backend.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics_internal.h"
 #include "platform/runtime/program_title.h"
 
@@ -36,6 +37,7 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     Surface& surface = mutableSurface();
     surface.pixels.fill(0);
     surface.background = 0;
+    if (activeDrawingRecord) recordClear();
     graphicsState() = GraphicsState{};
 }
 
@@ -48,6 +50,7 @@ void closegraph() {
 void restorecrtmode() { closegraph(); }
 
 void cleardevice() {
+    if (activeDrawingRecord) recordClear();
     mutableSurface().pixels.fill(0);
     graphicsState().currentX = 0;
     graphicsState().currentY = 0;
@@ -86,7 +89,10 @@ void moveto(Coord x, Coord y) {
 Coord getx() { return graphicsState().currentX; }
 Coord gety() { return graphicsState().currentY; }
 
-void putpixel(Coord x, Coord y, int colour) { plotClipped(x, y, colourIndex(colour)); }
+void putpixel(Coord x, Coord y, int colour) {
+    if (activeDrawingRecord) recordPixel(x, y, colour);
+    plotClipped(x, y, colourIndex(colour));
+}
 
 int getpixel(Coord x, Coord y) {
     if (!onScreen(x, y)) return 0;

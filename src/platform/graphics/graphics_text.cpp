@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_internal.h"
 
@@ -71,6 +72,7 @@ void drawGlyph(const Glyph& glyph, Wide cellX, Wide cellY, Wide size, bool verti
 }  // namespace
 
 void outtextxy(Coord x, Coord y, std::string_view text) {
+    if (activeDrawingRecord) recordText(x, y, text);
     const GraphicsState& state = graphicsState();
     const bool vertical = state.textDirection == VERT_DIR;
     const Wide size = state.textSize;
