@@ -17,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/script/script_backend.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/palettes.h"
 #include "platform/graphics/surface.h"
+#include "support/headless_screen.h"
+#include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -156,6 +160,8 @@ const VectorCase vectorCases[] = {
     {"FaultyFormula", "default.tov", {{150, "x**2"}}},
 };
 
+void PrintTo(const VectorCase& c, std::ostream* out) { *out << c.name; }
+
 class VectorPictures : public ::testing::TestWithParam<VectorCase> {};
 
 TEST_P(VectorPictures, DrawnBackTheyLightThePixelsOfThePng) {
@@ -192,6 +198,37 @@ TEST_P(VectorPictures, DrawnBackTheyLightThePixelsOfThePng) {
             EXPECT_EQ(unmatched(got, want, "picture drawn back"), "");
         }
     }
+}
+
+// The vector pictures come from the record of the chart's drawing calls: tovra's own run
+// to the chart, recorded, must give the chart's screen again when the calls are made
+// once more on a blank screen.
+TEST_P(VectorPictures, TheRecordMakesTheChartAgain) {
+    ScopedTempDir dir;
+    const VectorCase& c = GetParam();
+    dir.writeFile("doc.tov", withLines(example(c.example), c.lines));
+    // Title key, Right to "Otevrit", Enter, the name, Enter; Right five times to
+    // "Vytvorit" and Enter.
+    const std::string right{'\0', 'M'};
+    std::string keys = "x" + right + "\r" + "doc\r";
+    for (int i = 0; i < 5; ++i) keys += right;
+    keys += "\r";
+    DrawingRecord record;
+    startDrawingRecord(record);
+    const ScriptedRun chart = runScripted(keys);
+    stopDrawingRecord();
+    ASSERT_TRUE(chart.scriptEnded);
+    ASSERT_FALSE(record.overflowed);
+
+    ScriptBackend blank("");
+    ASSERT_TRUE(openHeadlessScreen(blank));
+    replayDrawingRecord(record);
+    const Surface replayed = screenSurface();
+    closeHeadlessScreen();
+    int lit = 0;
+    for (const std::uint8_t p : replayed.pixels) lit += p != 0;
+    EXPECT_GT(lit, 1000);
+    EXPECT_EQ(replayed.pixels, chart.snapshots.back().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, VectorPictures, ::testing::ValuesIn(vectorCases),

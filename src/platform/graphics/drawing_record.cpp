@@ -1,13 +1,10 @@
 #include "platform/graphics/drawing_record.h"
 
 #include "platform/graphics/graphics_internal.h"
-#include "platform/runtime/run_state.h"
 
 DrawingRecord* activeDrawingRecord = nullptr;
 
 namespace {
-
-const RunStateEntry recordEntry([] { activeDrawingRecord = nullptr; });
 
 // The call with the graphics state in force, or nullptr when the record is full.
 DrawCall* note(DrawKind kind) {
@@ -85,7 +82,7 @@ void recordLine(Coord x1, Coord y1, Coord x2, Coord y2) {
 }
 
 void recordPixel(Coord x, Coord y, int colour) {
-    DrawCall* call = noteBox(DrawKind::Pixel, x, y, x, y);
+    DrawCall* call = noteBox(DrawKind::PutPixel, x, y, x, y);
     if (call != nullptr) call->colour = colourIndex(colour);
 }
 
@@ -145,7 +142,7 @@ void replayDrawingRecord(const DrawingRecord& record) {
                     line(a.x, a.y, b.x, b.y);
                 }
                 break;
-            case DrawKind::Pixel: putpixel(call.x1, call.y1, call.colour); break;
+            case DrawKind::PutPixel: putpixel(call.x1, call.y1, call.colour); break;
             case DrawKind::Bar: bar(call.x1, call.y1, call.x2, call.y2); break;
             case DrawKind::Bar3d:
                 bar3d(call.x1, call.y1, call.x2, call.y2, call.depth, call.top);

@@ -14,7 +14,7 @@
 
 enum class DrawKind : std::uint8_t {
     Lines,      // a polyline: one call per segment, each a `line` of the same style
-    Pixel,      // putpixel at (x1, y1) in colour
+    PutPixel,   // putpixel at (x1, y1) in colour
     Bar,        // bar (x1, y1)-(x2, y2), corners in order, with the fill style
     Bar3d,      // bar3d likewise, outline in colour and line style; depth and top
     Circle,     // circle around (x1, y1) of radius depth
@@ -23,7 +23,7 @@ enum class DrawKind : std::uint8_t {
 };
 
 struct DrawCall {
-    DrawKind kind = DrawKind::Pixel;
+    DrawKind kind = DrawKind::PutPixel;
     std::uint8_t colour = 0;  // drawing colour; a pixel's colour; a flood fill's border
     std::uint8_t thickness = 1;
     std::uint8_t fillPattern = 1;

@@ -415,7 +415,7 @@ VectorPicture vectorPicture(const DrawingRecord& record) {
                 for (std::uint32_t i = call.first; i + 1 < call.first + call.count; ++i)
                     builder.segment(call, record.points[i], record.points[i + 1]);
                 break;
-            case DrawKind::Pixel:
+            case DrawKind::PutPixel:
                 if (call.x1 >= 0 && call.x1 < screenWidth && call.y1 >= 0 && call.y1 < screenHeight)
                     builder.rect(call.colour, call.x1, call.y1, 1, 1);
                 break;
