@@ -12,6 +12,15 @@
 void drawChart() {
     if (!enteredOnSlot(5)) return;
     if (!checkFormulas()) return;
+    paintChart();
+    ReadKey();
+    setbkcolor(0);
+    setlinestyle(0, 0, 0);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    cleardevice();
+}
+
+void paintChart() {
     cleardevice();
     settextstyle(0, HORIZ_DIR, 1);
     const bool curvesLast = document.curvesAfterAxes != 0;
@@ -33,9 +42,4 @@ void drawChart() {
     if (curvesLast) drawCurves();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     for (int c = 1; c <= maxCurves; ++c) drawReadingLines(c);
-    ReadKey();
-    setbkcolor(0);
-    setlinestyle(0, 0, 0);
-    settextjustify(CENTER_TEXT, CENTER_TEXT);
-    cleardevice();
 }

@@ -21,6 +21,7 @@
 #include "platform/graphics/drawing_record.h"
 #include "platform/graphics/palettes.h"
 #include "platform/graphics/surface.h"
+#include "shell/chart_picture.h"
 #include "support/headless_screen.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
@@ -229,6 +230,32 @@ TEST_P(VectorPictures, TheRecordMakesTheChartAgain) {
     for (const std::uint8_t p : replayed.pixels) lit += p != 0;
     EXPECT_GT(lit, 1000);
     EXPECT_EQ(replayed.pixels, chart.snapshots.back().pixels);
+}
+
+// The page's picture of the open document: drawn aside on the document page, it is the
+// SVG that tovra-render writes, and the screen stays the page's. On the start page there
+// is no document to draw.
+TEST_P(VectorPictures, TheOpenDocumentsChartIsTheRenderedOne) {
+    ScopedTempDir dir;
+    const VectorCase& c = GetParam();
+    dir.writeFile("doc.tov", withLines(example(c.example), c.lines));
+    const int code = run(renderTool() + " doc.tov doc.svg");
+    ASSERT_TRUE(code == 0 || code == 3) << readFile("run.err");
+    ASSERT_EQ(run(renderTool() + " --paper doc.tov paper.svg"), code);
+    // Opened, with "Vytvorit" highlighted but not chosen: the script ends on the page.
+    const std::string right{'\0', 'M'};
+    std::string keys = "x" + right + "\r" + "doc\r";
+    for (int i = 0; i < 5; ++i) keys += right;
+    const ScriptedRun onPage = runScripted(keys);
+    ASSERT_TRUE(onPage.scriptEnded);
+    const Surface before = screenSurface();
+    EXPECT_EQ(openChartSvg(PictureColours::Screen), code == 3 ? "" : readFile("doc.svg"));
+    EXPECT_EQ(openChartSvg(PictureColours::Paper), code == 3 ? "" : readFile("paper.svg"));
+    EXPECT_EQ(screenSurface().pixels, before.pixels);
+    EXPECT_EQ(screenSurface().background, before.background);
+
+    ASSERT_TRUE(runScripted("x").scriptEnded);
+    EXPECT_EQ(openChartSvg(PictureColours::Screen), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, VectorPictures, ::testing::ValuesIn(vectorCases),
