@@ -391,6 +391,44 @@ void mergeRects(std::vector<VectorRect>& rects) {
     merge(false);
 }
 
+// A curve drawn as many lines between neighbouring pixels is a staircase. Its corners are
+// dropped where the line without them passes within one pixel (Douglas-Peucker), so that
+// it shows as the smooth line the pixels stand for and still passes by each of them; a
+// staircase's corners stand up to about a pixel from the line it follows.
+void smooth(std::vector<VectorPoint>& line) {
+    if (line.size() < 3) return;
+    constexpr double tolerance = 1.0;
+    std::vector<bool> keep(line.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, line.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const VectorPoint a = line[first], b = line[last];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length = std::hypot(dx, dy);
+        double farthest = 0;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double ex = line[i].x - a.x, ey = line[i].y - a.y;
+            const double distance =
+                length == 0 ? std::hypot(ex, ey) : std::abs(dx * ey - dy * ex) / length;
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest <= tolerance) continue;
+        keep[at] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (keep[i]) line[kept++] = line[i];
+    line.resize(kept);
+}
+
 // A stroke covers its end pixels whole: each end goes on by half a pixel.
 void extendEnds(std::vector<VectorPoint>& line) {
     const auto extend = [](VectorPoint& end, const VectorPoint& next) {
@@ -431,7 +469,10 @@ VectorPicture vectorPicture(const DrawingRecord& record) {
     }
     for (VectorShape& shape : builder.picture.shapes) {
         if (shape.kind == ShapeKind::Rects) mergeRects(shape.rects);
-        for (std::vector<VectorPoint>& line : shape.lines) extendEnds(line);
+        for (std::vector<VectorPoint>& line : shape.lines) {
+            smooth(line);
+            extendEnds(line);
+        }
     }
     return std::move(builder.picture);
 }
