@@ -175,7 +175,9 @@ TEST(RenderTool, UsageAndUnreadableFiles) {
     EXPECT_EQ(run.exitCode, 1);
     run = runTool("--help");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("tovra-render [--scale N] DOCUMENT.tov OUTPUT.png"), std::string::npos);
+    EXPECT_NE(run.out.find(
+                  "tovra-render [--scale N] [--paper] [--size WIDTHxHEIGHT] DOCUMENT.tov OUTPUT"),
+              std::string::npos);
 }
 
 std::string fileBytes(const std::string& path) {
@@ -250,14 +252,14 @@ TEST(RenderTool, RefusesBadArgumentsWithTheirReason) {
         const char* saying;
     };
     const std::vector<ArgumentCase> cases = {
-        {"doc.tov out.txt", "does not end in .png"},
-        {"doc.tov out", "does not end in .png"},
+        {"doc.tov out.txt", "does not end in .png, .svg or .pdf"},
+        {"doc.tov out", "does not end in .png, .svg or .pdf"},
         {"--scale 0 doc.tov a.png", "--scale takes a whole number from 1 to 8, not 0"},
         {"--scale 9 doc.tov a.png", "--scale takes a whole number from 1 to 8, not 9"},
         {"--scale x doc.tov a.png", "--scale takes a whole number from 1 to 8, not x"},
         {"doc.tov a.png --scale", "--scale needs a number"},
-        {"--size 2 doc.tov a.png", "unknown option --size"},
-        {"doc.tov", "expected DOCUMENT.tov OUTPUT.png"},
+        {"--colour 2 doc.tov a.png", "unknown option --colour"},
+        {"doc.tov", "expected DOCUMENT.tov OUTPUT"},
     };
     for (const auto& c : cases) {
         const ToolRun run = runTool(c.arguments);

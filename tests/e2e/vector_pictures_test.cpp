@@ -350,7 +350,6 @@ TEST(VectorPicture, OptionsThatDoNotFitTheFormatAreRefused) {
         {"--size 100x80 doc.tov out.png", "--size is for an SVG or a PDF"},
         {"--size 100 doc.tov out.pdf", "--size takes WIDTHxHEIGHT"},
         {"--size 5x80 doc.tov out.pdf", "--size takes WIDTHxHEIGHT"},
-        {"doc.tov out.jpg", "does not end in .png, .svg or .pdf"},
     };
     for (const UsageCase& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -10,7 +10,7 @@ namespace {
 DrawCall* note(DrawKind kind) {
     DrawingRecord& r = *activeDrawingRecord;
     if (r.overflowed) return nullptr;
-    if (r.calls.size() + r.points.size() + r.spans.size() + r.texts.size() >= maxRecordedItems) {
+    if (r.items() >= maxRecordedItems) {
         r.clear();
         r.overflowed = true;
         return nullptr;
@@ -52,7 +52,6 @@ void useStyle(const DrawCall& call) {
 
 void startDrawingRecord(DrawingRecord& record) {
     record.clear();
-    record.overflowed = false;
     activeDrawingRecord = &record;
 }
 
@@ -67,7 +66,7 @@ void recordLine(Coord x1, Coord y1, Coord x2, Coord y2) {
         const DrawPoint& end = r.points.back();
         if (end.x == x1 && end.y == y1 && last.colour == colourIndex(state.colour) &&
             last.linePattern == state.linePattern && last.thickness == state.thickness &&
-            r.calls.size() + r.points.size() + r.spans.size() + r.texts.size() < maxRecordedItems) {
+            r.items() < maxRecordedItems) {
             r.points.push_back({x2, y2});
             ++r.calls.back().count;
             return;
@@ -124,10 +123,7 @@ void recordText(Coord x, Coord y, std::string_view text) {
     r.texts.append(text);
 }
 
-void recordClear() {
-    activeDrawingRecord->clear();
-    activeDrawingRecord->overflowed = false;
-}
+void recordClear() { activeDrawingRecord->clear(); }
 
 void replayDrawingRecord(const DrawingRecord& record) {
     DrawingRecord* const active = activeDrawingRecord;

@@ -63,11 +63,14 @@ struct DrawingRecord {
         points.clear();
         spans.clear();
         texts.clear();
+        overflowed = false;
     }
+    std::size_t items() const { return calls.size() + points.size() + spans.size() + texts.size(); }
 };
 
-// About 16 bytes each: a wide chart's millions of segments stay well below a gigabyte.
-inline constexpr std::size_t maxRecordedItems = std::size_t{1} << 25;
+// A point takes 16 bytes, a call 56: the widest charts, millions of segments and
+// hundreds of thousands of markers, stay within a few hundred megabytes.
+inline constexpr std::size_t maxRecordedItems = std::size_t{1} << 24;
 
 // Starts recording into record (emptied first); one record at a time.
 void startDrawingRecord(DrawingRecord& record);
