@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/graphics/font.h"
+#include "platform/graphics/text_placement.h"
 
 namespace {
 
@@ -319,27 +320,13 @@ class Builder {
     // The text's glyph pixels as squares of the text size, placed as outtextxy places
     // them.
     void text(const DrawCall& call, std::string_view text) {
-        const bool vertical = call.textDirection == VERT_DIR;
+        const TextPlacement place(call.x1, call.y1, text.size(), call.textDirection, call.textSize,
+                                  call.textHorizontal, call.textVertical);
+        const bool vertical = place.vertical();
         const Wide size = call.textSize;
-        const Wide cell = size * glyphSize;
-        const Wide length = cell * static_cast<Wide>(text.size());
-        const Wide boxWidth = vertical ? cell : length;
-        const Wide boxHeight = vertical ? length : cell;
-        const auto justified = [](Wide at, Wide extent, int justification, int centred, int far) {
-            if (justification == centred) return at - extent / 2;
-            if (justification == far) return at - extent;
-            return at;
-        };
-        const Wide left =
-            justified(call.x1, boxWidth, call.textHorizontal, CENTER_TEXT, RIGHT_TEXT);
-        const Wide top = justified(call.y1, boxHeight, call.textVertical, CENTER_TEXT, BOTTOM_TEXT);
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const Wide along = cell * static_cast<Wide>(i);
-            const Wide cellX = vertical ? left : left + along;
-            const Wide cellY = vertical ? top + boxHeight - cell - along : top;
-            if (cellX + cell <= 0 || cellX >= screenWidth || cellY + cell <= 0 ||
-                cellY >= screenHeight)
-                continue;
+            if (!place.visible(i)) continue;
+            const Wide cellX = place.cellX(i), cellY = place.cellY(i);
             const Glyph& glyph = fontGlyphs[static_cast<unsigned char>(text[i])];
             for (int row = 0; row < glyphSize; ++row) {
                 const unsigned bits = glyph[static_cast<std::size_t>(row)];
