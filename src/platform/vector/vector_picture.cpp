@@ -307,10 +307,13 @@ class Builder {
             } else {
                 s = &shape(ShapeKind::Rects, colour);
             }
+            // Inside a disc the rows reach half a pixel further each way, under the circle and
+            // the line that bound them: where two smoothed edges of one colour meet, the
+            // background would show through as a seam.
+            const double grow = s->clipToDisc ? 0.5 : 0;
             for (std::uint32_t i = call.first; i < call.first + call.count; ++i)
-                s->rects.push_back({static_cast<double>(spans[i].left),
-                                    static_cast<double>(spans[i].y),
-                                    static_cast<double>(spans[i].right - spans[i].left + 1), 1});
+                s->rects.push_back({spans[i].left - grow, spans[i].y - grow,
+                                    spans[i].right - spans[i].left + 1 + 2 * grow, 1 + 2 * grow});
             return;
         }
         for (std::uint32_t i = call.first; i < call.first + call.count; ++i)
