@@ -5,6 +5,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
 #include "plot/chart_frame.h"
+#include "plot/chart_readout.h"
 #include "plot/curve_sweep.h"
 #include "plot/formula_check.h"
 #include "plot/reading_lines.h"
@@ -13,6 +14,11 @@ void drawChart() {
     if (!enteredOnSlot(5)) return;
     if (!checkFormulas()) return;
     paintChart();
+    // Any key ends the chart, and so does a click; meanwhile the pointer's place is
+    // shown in chart values beside the picture.
+    const ChartReadout readout;
+    showPointerReadout(readout);
+    offerPointerAnyKey();
     ReadKey();
     setbkcolor(0);
     setlinestyle(0, 0, 0);
