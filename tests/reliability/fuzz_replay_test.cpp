@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 extern "C" int replayDocumentLoader(const std::uint8_t* data, std::size_t size);
 extern "C" int replayChart(const std::uint8_t* data, std::size_t size);
 extern "C" int replayTextInput(const std::uint8_t* data, std::size_t size);
@@ -82,8 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                                            ReplayCase{"Chart", "chart", replayChart},
                                            ReplayCase{"TextInput", "text", replayTextInput},
                                            ReplayCase{"KeyScript", "keys", replayKeyScript}),
-                         [](const ::testing::TestParamInfo<ReplayCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         CaseName());
 
 }  // namespace
