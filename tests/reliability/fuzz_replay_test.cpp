@@ -76,7 +76,11 @@ TEST_P(FuzzReplayTest, SeedCorpusPasses) {
     EXPECT_GT(replay("corpus"), 0u);
 }
 
-TEST_P(FuzzReplayTest, KeptFindingsStayFixed) { replay("regressions"); }
+TEST_P(FuzzReplayTest, KeptFindingsStayFixed) {
+    // Every target keeps the hostile inputs found so far; an empty folder would replay
+    // nothing and pass.
+    EXPECT_GT(replay("regressions"), 0u);
+}
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                          ::testing::Values(ReplayCase{"DocumentLoader", "document",
