@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, NavigationTest,
     ::testing::Values(NavigationCase{"HomeFromLast", 23, 22, 'G', 0},
                       NavigationCase{"UpFromSecondRow", 24, 7, 'H', 1},
+                      NavigationCase{"UpFromSlotSixToSlotZero", 24, 6, 'H', 0},
                       NavigationCase{"UpOnFirstRowStays", 24, 5, 'H', 5},
                       NavigationCase{"StartPageUpStays", 3, 1, 'H', 1},
                       NavigationCase{"StartPageDownStays", 3, 1, 'P', 1},

@@ -42,6 +42,7 @@ TEST(BrowserKeysTest, KeysGiveTheCodesOfTheWindow) {
         {plain("End", "End"), two('O')},
         {plain("ArrowDown", "ArrowDown"), two('P')},
         {plain("PageDown", "PageDown"), two('Q')},
+        {plain("Insert", "Insert"), two('R')},
         {plain("Delete", "Delete"), two('S')},
         {plain("F1", "F1"), two(';')},
         {plain("F2", "F2"), two('<')},

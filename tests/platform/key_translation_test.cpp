@@ -37,6 +37,7 @@ TEST(KeyTranslationTest, KeyDownEventsGiveTheirCodes) {
         {"End", key(SDL_SCANCODE_END), two('O')},
         {"Down", key(SDL_SCANCODE_DOWN), two('P')},
         {"PgDn", key(SDL_SCANCODE_PAGEDOWN), two('Q')},
+        {"Insert", key(SDL_SCANCODE_INSERT), two('R')},
         {"Delete", key(SDL_SCANCODE_DELETE), two('S')},
         {"F1", key(SDL_SCANCODE_F1), two(';')},
         {"F2", key(SDL_SCANCODE_F2), two('<')},
@@ -67,6 +68,7 @@ TEST(KeyTranslationTest, KeyDownEventsGiveTheirCodes) {
         {"keypad 3 is PgDn", key(SDL_SCANCODE_KP_3), two('Q')},
         {"keypad . is Delete", key(SDL_SCANCODE_KP_PERIOD), two('S')},
         {"keypad 0 with NumLock", key(SDL_SCANCODE_KP_0, true), "0"},
+        {"keypad 0 without NumLock is Insert", key(SDL_SCANCODE_KP_0), two('R')},
         {"keypad . with NumLock", key(SDL_SCANCODE_KP_PERIOD, true), "."},
     };
     // clang-format on
