@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/key_translation.h"
 #include "platform/backends/web/browser_keys.h"
 #include "platform/text/cp437.h"
+#include "platform/text/pc_keys.h"
 
 namespace {
 
@@ -76,15 +77,17 @@ TEST(Utf8Test, MalformedBytesGiveNoCharacter) {
     for (const Utf8Case& c : malformed) EXPECT_EQ(decoded(c.bytes), c.characters) << c.bytes;
 }
 
-// Neither the window's text input nor the browser's key events type anything from
-// malformed UTF-8: an overlong space must not become a space.
+// Neither the window's text input nor the browser's key events and typed text give
+// anything from malformed UTF-8: an overlong space must not become a space.
 TEST(Utf8Test, MalformedTextTypesNothingInTheWindowOrTheBrowser) {
     for (const Utf8Case& c : malformed) {
         std::string typed;  // only the plain letters among the bytes
         for (const char32_t character : c.characters)
             if (character != U'\uFFFD') typed.push_back(static_cast<char>(character));
-        EXPECT_EQ(codesForTextInput(c.bytes), typed) << c.bytes;
-        EXPECT_EQ(codesForTextInput("x" + c.bytes + "y"), "x" + typed + "y") << c.bytes;
+        KeyTranslator window;
+        EXPECT_EQ(window.textInput(c.bytes), typed) << c.bytes;
+        EXPECT_EQ(window.textInput("x" + c.bytes + "y"), "x" + typed + "y") << c.bytes;
+        EXPECT_EQ(codesForTypedText("x" + c.bytes + "y"), "x" + typed + "y") << c.bytes;
         EXPECT_EQ(codesForBrowserKey(BrowserKey{"Space", c.bytes}), "") << c.bytes;
     }
 }
