@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/graphics/surface.h"
+#include "support/case_name.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -100,6 +101,7 @@ Surface tovraChart(const std::string& name) {
 }
 
 struct DocumentCase {
+    const char* name;
     const char* example;
     std::string (*edit)(std::string);
     int exitCode;
@@ -141,12 +143,14 @@ TEST_P(RenderMatchesTovra, SamePicture) {
     EXPECT_EQ(pictureDifference(readPng("out.png"), shown), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, RenderMatchesTovra,
-                         ::testing::Values(DocumentCase{"default.tov", unchanged, 0},
-                                           DocumentCase{"krivky.tov", unchanged, 0},
-                                           DocumentCase{"mereni.tov", unchanged, 0},
-                                           DocumentCase{"default.tov", narrowIntervals, 0},
-                                           DocumentCase{"default.tov", faultyFormula, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RenderMatchesTovra,
+    ::testing::Values(DocumentCase{"Default", "default.tov", unchanged, 0},
+                      DocumentCase{"Krivky", "krivky.tov", unchanged, 0},
+                      DocumentCase{"Mereni", "mereni.tov", unchanged, 0},
+                      DocumentCase{"NarrowIntervals", "default.tov", narrowIntervals, 0},
+                      DocumentCase{"FaultyFormula", "default.tov", faultyFormula, 3}),
+    CaseName());
 
 TEST(RenderTool, BadLinesPrintTheReportAndEndWithTwo) {
     ScopedTempDir dir;

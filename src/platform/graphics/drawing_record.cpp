@@ -44,8 +44,11 @@ DrawCall* noteBox(DrawKind kind, Coord x1, Coord y1, Coord x2, Coord y2) {
 
 void useStyle(const DrawCall& call) {
     setcolor(call.colour);
-    setlinestyle(4, call.linePattern, call.thickness);
     setfillstyle(call.fillPattern, call.fillColour);
+    // The pattern itself, as no public style names every pattern a call can carry.
+    GraphicsState& state = graphicsState();
+    state.linePattern = call.linePattern;
+    state.thickness = call.thickness;
 }
 
 }  // namespace

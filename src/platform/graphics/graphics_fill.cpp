@@ -53,8 +53,9 @@ bool clipToScreen(Wide& x1, Wide& y1, Wide& x2, Wide& y2) {
 
 void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
-    // What fillIndexAt gives, with the pattern and colour looked up once per bar: the
-    // icon pages paint whole screens of bars on every key.
+    // The fill colour where the 8 x 8 pattern, aligned to the screen, has a bit, else
+    // index 0; the pattern and colour looked up once per bar, as the icon pages paint
+    // whole screens of bars on every key.
     const Pattern& pattern = currentPattern();
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
     std::uint8_t* const pixels = mutableSurface().pixels.data();
@@ -79,14 +80,6 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
 
 std::uint8_t fillPatternRow(int fillPattern, int y) {
     return patternOf(fillPattern)[static_cast<std::size_t>(y & 7)];
-}
-
-std::uint8_t fillIndexAt(int x, int y) {
-    const Pattern& pattern = currentPattern();
-    const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
-    return (row & (0x80u >> static_cast<unsigned>(x & 7))) != 0
-               ? colourIndex(graphicsState().fillColour)
-               : 0;
 }
 
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
@@ -169,7 +162,7 @@ void floodfill(Coord x, Coord y, int border) {
     // marked are still as they were, so the region is the 4-connected one of the
     // picture before the fill, each pixel painted with its pattern colour.
     std::uint8_t* const pixels = mutableSurface().pixels.data();
-    // What fillIndexAt gives, looked up once per fill.
+    // The pattern and colour of the fill style, looked up once per fill.
     const Pattern& pattern = currentPattern();
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
     const auto open = [&](std::size_t at) {

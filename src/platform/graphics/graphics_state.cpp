@@ -17,7 +17,6 @@ constexpr std::uint16_t solidPattern = 0xFFFF;
 constexpr std::uint16_t dottedPattern = 0xCCCC;
 constexpr std::uint16_t centrePattern = 0xFC78;
 constexpr std::uint16_t dashedPattern = 0xF8F8;
-constexpr int userLineStyle = 4;
 }  // namespace
 
 GraphicsState& graphicsState() {
@@ -61,16 +60,13 @@ int getbkcolor() { return mutableSurface().background; }
 void setcolor(int colour) { graphicsState().colour = colourIndex(colour); }
 int getcolor() { return graphicsState().colour; }
 
-void setlinestyle(int style, unsigned pattern, int thickness) {
+void setlinestyle(int style, unsigned /*pattern*/, int thickness) {
     GraphicsState& state = graphicsState();
     state.lineStyle = style;
     switch (style) {
         case 1: state.linePattern = dottedPattern; break;
         case 2: state.linePattern = centrePattern; break;
         case 3: state.linePattern = dashedPattern; break;
-        case userLineStyle:
-            state.linePattern = static_cast<std::uint16_t>(pattern & 0xFFFFu);
-            break;
         default: state.linePattern = solidPattern; break;
     }
     state.thickness = thickness == 3 ? 3 : 1;
