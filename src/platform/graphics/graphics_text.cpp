@@ -1,32 +1,17 @@
-// Bitmap text, horizontal or reading upwards, scaled by whole factors.
-//
-// Placement: with size s the text's box is 8s * length wide and 8s high when
-// horizontal, 8s wide and 8s * length high when vertical. Its top left corner is
-// (x, y) moved left by nothing, half the box width or the whole box width for left,
-// centre and right justification, and up by nothing, half the box height or the whole
-// box height for top, centre and bottom. Half sizes divide exactly, since each is a
-// multiple of 4. Vertical text starts at the bottom of its box and reads upwards;
-// each glyph is turned a quarter turn counter-clockwise, so its top row becomes its
-// left column.
+// Bitmap text, horizontal or reading upwards, scaled by whole factors, placed as
+// TextPlacement says.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_internal.h"
+#include "platform/graphics/text_placement.h"
 
 namespace {
-
-Wide justifiedStart(Wide at, Wide extent, int justification, int centred, int far) {
-    if (justification == centred) return at - extent / 2;
-    if (justification == far) return at - extent;
-    return at;
-}
-
-bool cellVisible(Wide x, Wide y, Wide cell) {
-    return x + cell > 0 && x < screenWidth && y + cell > 0 && y < screenHeight;
-}
 
 // For each row of a glyph, the eight pixel bytes it sets (0xFF) and leaves (0x00), in
 // screen order: bit 7, the leftmost pixel, is the first byte.
@@ -108,37 +93,29 @@ void drawGlyph(const Glyph& glyph, Wide cellX, Wide cellY, Wide size, bool verti
 }  // namespace
 
 void outtextxy(Coord x, Coord y, std::string_view text) {
+    if (activeDrawingRecord) recordText(x, y, text);
     const GraphicsState& state = graphicsState();
-    const bool vertical = state.textDirection == VERT_DIR;
-    const Wide size = state.textSize;
-    const Wide cell = size * glyphSize;
-    const Wide length = cell * static_cast<Wide>(text.size());
-    const Wide boxWidth = vertical ? cell : length;
-    const Wide boxHeight = vertical ? length : cell;
-    const Wide left = justifiedStart(x, boxWidth, state.textHorizontal, CENTER_TEXT, RIGHT_TEXT);
-    const Wide top = justifiedStart(y, boxHeight, state.textVertical, CENTER_TEXT, BOTTOM_TEXT);
+    const TextPlacement place(x, y, text.size(), state.textDirection, state.textSize,
+                              state.textHorizontal, state.textVertical);
     const std::uint8_t index = colourIndex(state.colour);
-
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const Wide along = cell * static_cast<Wide>(i);
-        const Wide cellX = vertical ? left : left + along;
-        const Wide cellY = vertical ? top + boxHeight - cell - along : top;
-        if (!cellVisible(cellX, cellY, cell)) continue;
+        if (!place.visible(i)) continue;
         const Glyph& glyph = fontGlyphs[static_cast<unsigned char>(text[i])];
-        drawGlyph(glyph, cellX, cellY, size, vertical, index);
+        drawGlyph(glyph, place.cellX(i), place.cellY(i), state.textSize, place.vertical(), index);
     }
 }
 
 TextBox textbox(Coord x, Coord y, std::string_view text) {
-    const GraphicsState& state = graphicsState();
-    const bool vertical = state.textDirection == VERT_DIR;
-    const Wide cell = Wide{state.textSize} * glyphSize;
-    const Wide length = cell * static_cast<Wide>(text.size());
-    const Wide width = vertical ? cell : length;
-    const Wide height = vertical ? length : cell;
-    const Wide left = justifiedStart(x, width, state.textHorizontal, CENTER_TEXT, RIGHT_TEXT);
-    const Wide top = justifiedStart(y, height, state.textVertical, CENTER_TEXT, BOTTOM_TEXT);
     if (text.empty()) return {1, 1, 0, 0};
-    return {static_cast<Coord>(left), static_cast<Coord>(top), static_cast<Coord>(left + width - 1),
-            static_cast<Coord>(top + height - 1)};
+    const GraphicsState& state = graphicsState();
+    const TextPlacement place(x, y, text.size(), state.textDirection, state.textSize,
+                              state.textHorizontal, state.textVertical);
+    // The first and the last cell are the box's opposite corners.
+    const std::size_t last = text.size() - 1;
+    const Wide left = std::min(place.cellX(0), place.cellX(last));
+    const Wide top = std::min(place.cellY(0), place.cellY(last));
+    const Wide right = std::max(place.cellX(0), place.cellX(last)) + place.cell() - 1;
+    const Wide bottom = std::max(place.cellY(0), place.cellY(last)) + place.cell() - 1;
+    return {static_cast<Coord>(left), static_cast<Coord>(top), static_cast<Coord>(right),
+            static_cast<Coord>(bottom)};
 }
