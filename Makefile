@@ -11,7 +11,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX     ?= /usr/local
 DEB_BUILD  ?= build-deb
 
-.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz clean
+.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz crash-test clean
 
 all: build
 
@@ -81,6 +81,10 @@ bench: deps
 
 fuzz: deps
 	scripts/run-fuzz
+
+# The save killed at every one of its system calls (make test takes a sample of them).
+crash-test: build
+	bash tests/crash/kill_every_call.sh $(BUILD)/tests/crash/save_probe 0
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) $(DEB_BUILD) build-bench build-fuzz

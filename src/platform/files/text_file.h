@@ -15,7 +15,6 @@
 
 inline constexpr std::size_t maxLineLength = 255;
 
-
 // The open stream belongs to the platform; a handle only owns it, and releasing or
 // replacing a handle closes whatever it still had open.
 struct TextFileStream;
@@ -28,7 +27,7 @@ struct TextFile {
     std::string name;
     Mode mode = Mode::Closed;
     std::unique_ptr<TextFileStream, TextFileStreamCloser> stream;
-    bool atEnd = false;           // a Ctrl-Z or the physical end was met
+    bool atEnd = false;  // a Ctrl-Z or the physical end was met
     bool writeFailed = false;
 };
 
@@ -77,7 +76,6 @@ long double readReal(TextFile& file);
 // Skips the rest of the current line.
 void skipLine(TextFile& file);
 bool endOfFile(TextFile& file);
-
 
 // The current directory as text, for messages only.
 std::string currentDirectory();

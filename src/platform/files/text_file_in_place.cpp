@@ -30,7 +30,8 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 bool readHead(int fd, std::string& head) {
     std::size_t done = 0;
     while (done < head.size()) {
-        const ssize_t n = pread(fd, head.data() + done, head.size() - done, static_cast<off_t>(done));
+        const ssize_t n =
+            pread(fd, head.data() + done, head.size() - done, static_cast<off_t>(done));
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -63,7 +64,9 @@ bool replaceInPlace(TextFileStream& stream) {
     std::string content(stream.buffer, stream.bufferSize);
     if (static_cast<off_t>(content.size()) < oldSize) content.push_back(endOfFileMark);
     const auto newSize = static_cast<off_t>(stream.bufferSize);
-    std::string head(static_cast<std::size_t>(std::min<off_t>(oldSize, static_cast<off_t>(content.size()))), '\0');
+    std::string head(
+        static_cast<std::size_t>(std::min<off_t>(oldSize, static_cast<off_t>(content.size()))),
+        '\0');
     // Without the old bytes in hand (a file that may be written but not read) a failed
     // write could not be undone, so none is tried.
     if (!readHead(fd, head) || !reserveRoom(fd, oldSize, newSize)) return false;
@@ -73,7 +76,7 @@ bool replaceInPlace(TextFileStream& stream) {
         return newSize >= oldSize || (ftruncate(fd, newSize) == 0 && fsync(fd) == 0);
     }
     // The old bytes go back where the new ones went, and the old size with them.
-    [[maybe_unused]] const bool restored = writeAll(fd, head.data(), head.size()) &&
-                                           ftruncate(fd, oldSize) == 0 && fsync(fd) == 0;
+    [[maybe_unused]] const bool restored =
+        writeAll(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && fsync(fd) == 0;
     return false;
 }

@@ -123,7 +123,8 @@ bool nameUnnamed(int fd, const std::string& prefix, std::string& name) {
     const std::string procName = "/proc/self/fd/" + std::to_string(fd);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         char suffix[8];
-        std::snprintf(suffix, sizeof suffix, "%06u", (static_cast<unsigned>(getpid()) + attempt) % 1000000u);
+        std::snprintf(suffix, sizeof suffix, "%06u",
+                      (static_cast<unsigned>(getpid()) + attempt) % 1000000u);
         name = prefix + suffix;
         // As root the descriptor itself can be linked; otherwise through its /proc name.
         if (linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
@@ -174,7 +175,8 @@ bool replaceThroughTemporary(TextFileStream& stream) {
     if (!writeAll(stream.output, stream.buffer, stream.bufferSize) || fsync(stream.output) != 0)
         return false;
     if (stream.temporaryName.empty() &&
-        !nameUnnamed(stream.output, temporaryPrefix(stream.target), stream.temporaryName))
+        !nameUnnamed(stream.output, directoryOf(stream.target) + temporaryPrefix(stream.target),
+                     stream.temporaryName))
         return false;
     std::optional<std::string> old;
     if (hasLastingStore()) old = contentOf(stream.target);
