@@ -60,6 +60,7 @@ void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
     if (stream->file != nullptr) std::fclose(stream->file);
     std::free(stream->buffer);
     if (stream->output >= 0) close(stream->output);
+    if (stream->reading >= 0) close(stream->reading);
     // A safe rewrite that did not finish leaves no temporary file.
     if (!stream->temporaryName.empty()) unlink(stream->temporaryName.c_str());
     delete stream;
@@ -87,14 +88,8 @@ void resetFile(TextFile& file) {
         recordIoFailure(dosError::accessDenied);
         return;
     }
-    std::FILE* stream = fdopen(fd, "rb");
-    if (stream == nullptr) {
-        const int err = errno;
-        close(fd);
-        recordIoFailure(dosErrorForOpen(err));
-        return;
-    }
-    adoptStream(file, stream);
+    file.stream.reset(new TextFileStream);
+    file.stream->reading = fd;
     file.mode = TextFile::Mode::Reading;
 }
 

@@ -3,10 +3,19 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/files/text_file.h"
 
 struct TextFileStream {
+    // A file open for reading: read in large blocks into `input`, taken from inputAt up
+    // to inputEnd.
+    int reading = -1;
+    std::vector<char> input;
+    std::size_t inputAt = 0;
+    std::size_t inputEnd = 0;
+    unsigned blocksRead = 0;
+    // A file open for writing.
     std::FILE* file = nullptr;
     // A safe rewrite gathers its lines in memory (file is then a memory stream over
     // buffer) and puts them out only when it is closed, with one write: into the
