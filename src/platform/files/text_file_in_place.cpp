@@ -70,13 +70,13 @@ bool replaceInPlace(TextFileStream& stream) {
     // Without the old bytes in hand (a file that may be written but not read) a failed
     // write could not be undone, so none is tried.
     if (!readHead(fd, head) || !reserveRoom(fd, oldSize, newSize)) return false;
-    if (writeAll(fd, content.data(), content.size()) && fsync(fd) == 0) {
+    if (writeAll(fd, content.data(), content.size()) && syncFile(fd)) {
         // Once the new content is on the disk, cutting the old tail is all that is left;
         // the file holds the whole new document whatever happens to the cut.
-        return newSize >= oldSize || (ftruncate(fd, newSize) == 0 && fsync(fd) == 0);
+        return newSize >= oldSize || (ftruncate(fd, newSize) == 0 && syncFile(fd));
     }
     // The old bytes go back where the new ones went, and the old size with them.
     [[maybe_unused]] const bool restored =
-        writeAll(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && fsync(fd) == 0;
+        writeAll(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && syncFile(fd);
     return false;
 }

@@ -67,13 +67,23 @@ bool keepOwnerAndGroup(int fd, const struct stat& old) {
     return fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
+}  // namespace
+
+bool syncFile(int fd) {
+    // Where a back end stores the files beyond the disk, its store makes them last; the
+    // browser's fsync would wait for that store without end when it fails.
+    return hasLastingStore() || fsync(fd) == 0;
+}
+
+namespace {
+
 // Makes the rename durable; a failure here is not worth failing the save for, the data
 // itself is already on disk.
 void syncDirectory(const std::string& directory) {
     const int fd =
         open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    fsync(fd);
+    syncFile(fd);
     close(fd);
 }
 
@@ -172,7 +182,7 @@ void putBack(const std::string& path, const std::optional<std::string>& content)
 
 // The temporary file takes the lines and replaces the target.
 bool replaceThroughTemporary(TextFileStream& stream) {
-    if (!writeAll(stream.output, stream.buffer, stream.bufferSize) || fsync(stream.output) != 0)
+    if (!writeAll(stream.output, stream.buffer, stream.bufferSize) || !syncFile(stream.output))
         return false;
     if (stream.temporaryName.empty() &&
         !nameUnnamed(stream.output, directoryOf(stream.target) + temporaryPrefix(stream.target),

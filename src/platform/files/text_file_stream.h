@@ -55,6 +55,8 @@ inline std::FILE* releaseStream(TextFile& file) {
 // Starts the safe rewrite of rewriteFileSafely on a handle with nothing open; failures
 // are recorded in the I/O result.
 void startSafeRewrite(TextFile& file);
+// fsync, where it is what makes a file last.
+bool syncFile(int fd);
 // Ends a safe rewrite; false (with the failure recorded) when the old content stays.
 bool finishSafely(TextFile& file);
 // Puts the gathered lines into the target in place of its old content (see

@@ -16,6 +16,7 @@
 #include "platform/console/console.h"
 #include "platform/console/text_screen.h"
 #include "platform/graphics/surface.h"
+#include "platform/runtime/lasting_store.h"
 #include "platform/text/cp437.h"
 
 // The page's side: tovraPage is defined in web/tovra_page.js, which is part of tovra.js.
@@ -26,6 +27,12 @@ EM_JS(void, pageWaitForKey, (), {
     Asyncify.handleSleep(function(wakeUp) { tovraPage.waitForKey(wakeUp); });
 });
 EM_JS(void, pageStoreFiles, (), { tovraPage.storeFiles(); });
+// Waits until the folder is stored: 1 when it is, 0 when the browser's storage refused it.
+EM_JS(int, pageStoreNow, (), {
+    return Asyncify.handleSleep(function(wakeUp) {
+        tovraPage.storeFiles().then(function(stored) { wakeUp(stored ? 1 : 0); });
+    });
+});
 EM_JS(double, pageNow, (), { return performance.now(); });
 EM_JS(void, pageProgramEnded, (int exitCode), { tovraPage.programEnded(exitCode); });
 // clang-format on
@@ -124,6 +131,8 @@ std::unique_ptr<Backend> makeWebBackend() {
     // Emscripten starts with the file mode mask 0777, which would make every new
     // document unreadable; the usual mask of a desktop applies instead.
     umask(022);
+    // A save is done only once the browser's storage holds it.
+    setLastingStore([] { return pageStoreNow() != 0; });
     return std::make_unique<WebBackend>();
 }
 
