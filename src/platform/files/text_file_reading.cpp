@@ -2,6 +2,7 @@
 // physical end ends the file, and reading past the end gives empty lines.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -35,15 +36,20 @@ constexpr unsigned blocksBetweenAnswers = 16;
 // Reads the next block; false at the end of the file or on a failure (then recorded).
 bool refill(TextFile& file) {
     TextFileStream& stream = *file.stream;
-    if (stream.input.empty()) {
-        stream.input.resize(firstBlock);
-    } else {
-        if (stream.input.size() < largeBlock) stream.input.resize(largeBlock);
+    if (!stream.input) {
+        stream.input.reset(new char[firstBlock]);
+        stream.inputCapacity = firstBlock;
+    } else if (stream.inputEnd == stream.inputCapacity) {
+        // The last block was full: the file goes on.
+        if (stream.inputCapacity < largeBlock) {
+            stream.input.reset(new char[largeBlock]);
+            stream.inputCapacity = largeBlock;
+        }
         if (++stream.blocksRead % blocksBetweenAnswers == 0) keepResponsive();
     }
     ssize_t n;
     do {
-        n = read(stream.reading, stream.input.data(), stream.input.size());
+        n = read(stream.reading, stream.input.get(), stream.inputCapacity);
     } while (n < 0 && errno == EINTR);
     stream.inputAt = 0;
     stream.inputEnd = n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -79,7 +85,7 @@ int takeCharacter(TextFile& file) {
 void skipToLineEnd(TextFile& file) {
     TextFileStream& stream = *file.stream;
     while (!file.atEnd && (stream.inputAt < stream.inputEnd || refill(file))) {
-        const char* begin = stream.input.data() + stream.inputAt;
+        const char* begin = stream.input.get() + stream.inputAt;
         std::size_t upTo = stream.inputEnd - stream.inputAt;
         if (const void* cr = std::memchr(begin, carriageReturn, upTo))
             upTo = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
@@ -102,17 +108,22 @@ bool isSeparator(int c) { return c != noCharacter && c <= ' '; }
 std::string readLine(TextFile& file) {
     std::string line;
     if (!readyForInput(file)) return line;
-    for (;;) {
-        const int c = takeCharacter(file);
-        if (c == noCharacter) return line;
-        if (c == carriageReturn) {
-            takeLineFeed(file);
-            return line;
-        }
-        line.push_back(static_cast<char>(c));
+    TextFileStream& stream = *file.stream;
+    // The characters up to the next CR or Ctrl-Z are taken a block at a time.
+    while (!file.atEnd && (stream.inputAt < stream.inputEnd || refill(file))) {
+        const char* begin = stream.input.get() + stream.inputAt;
+        std::size_t upTo = stream.inputEnd - stream.inputAt;
+        if (const void* cr = std::memchr(begin, carriageReturn, upTo))
+            upTo = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+        if (const void* mark = std::memchr(begin, endOfFileMark, upTo))
+            upTo = static_cast<std::size_t>(static_cast<const char*>(mark) - begin);
         // The rest of a line beyond the limit is read and dropped.
-        if (line.size() == maxLineLength) skipToLineEnd(file);
+        line.append(begin, std::min(upTo, maxLineLength - line.size()));
+        stream.inputAt += upTo;
+        if (stream.inputAt < stream.inputEnd) break;
     }
+    if (takeCharacter(file) == carriageReturn) takeLineFeed(file);
+    return line;
 }
 
 void skipLine(TextFile& file) {

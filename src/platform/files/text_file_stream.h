@@ -2,8 +2,8 @@
 // What a text-file handle owns while it is open. Private to the platform layer.
 
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/files/text_file.h"
 
@@ -11,7 +11,8 @@ struct TextFileStream {
     // A file open for reading: read in large blocks into `input`, taken from inputAt up
     // to inputEnd.
     int reading = -1;
-    std::vector<char> input;
+    std::unique_ptr<char[]> input;  // not cleared: only what was read is ever taken
+    std::size_t inputCapacity = 0;
     std::size_t inputAt = 0;
     std::size_t inputEnd = 0;
     unsigned blocksRead = 0;
