@@ -11,7 +11,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX     ?= /usr/local
 DEB_BUILD  ?= build-deb
 
-.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz crash-test clean
+.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz fuzz-long crash-test clean
 
 all: build
 
@@ -81,6 +81,11 @@ bench: deps
 
 fuzz: deps
 	scripts/run-fuzz
+
+# All fuzz targets at once on all cores, FUZZ_SECONDS each (default 600), with a table of
+# executions, coverage and findings.
+fuzz-long: deps
+	scripts/run-fuzz --long
 
 # The save killed at every one of its system calls (make test takes a sample of them).
 crash-test: build
