@@ -16,16 +16,6 @@ namespace {
 
 constexpr char endOfFileMark = 26;
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The old bytes that the new content will cover, so that they can be put back.
 bool readHead(int fd, std::string& head) {
     std::size_t done = 0;
@@ -54,6 +44,16 @@ bool reserveRoom(int fd, off_t oldSize, off_t newSize) {
 
 }  // namespace
 
+bool writeFromStart(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool replaceInPlace(TextFileStream& stream) {
     const int fd = stream.output;
     struct stat info {};
@@ -70,13 +70,13 @@ bool replaceInPlace(TextFileStream& stream) {
     // Without the old bytes in hand (a file that may be written but not read) a failed
     // write could not be undone, so none is tried.
     if (!readHead(fd, head) || !reserveRoom(fd, oldSize, newSize)) return false;
-    if (writeAll(fd, content.data(), content.size()) && syncFile(fd)) {
+    if (writeFromStart(fd, content.data(), content.size()) && syncFile(fd)) {
         // Once the new content is on the disk, cutting the old tail is all that is left;
         // the file holds the whole new document whatever happens to the cut.
         return newSize >= oldSize || (ftruncate(fd, newSize) == 0 && syncFile(fd));
     }
     // The old bytes go back where the new ones went, and the old size with them.
     [[maybe_unused]] const bool restored =
-        writeAll(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && syncFile(fd);
+        writeFromStart(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && syncFile(fd);
     return false;
 }

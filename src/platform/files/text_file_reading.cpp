@@ -80,18 +80,23 @@ int takeCharacter(TextFile& file) {
     return c;
 }
 
+// How many characters of the current block come before the next CR or Ctrl-Z.
+std::size_t runToLineEnd(const TextFileStream& stream) {
+    const char* begin = stream.input.get() + stream.inputAt;
+    std::size_t upTo = stream.inputEnd - stream.inputAt;
+    if (const void* cr = std::memchr(begin, carriageReturn, upTo))
+        upTo = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    if (const void* mark = std::memchr(begin, endOfFileMark, upTo))
+        upTo = static_cast<std::size_t>(static_cast<const char*>(mark) - begin);
+    return upTo;
+}
+
 // Skips to the next CR or Ctrl-Z, or to the end, a block at a time: a line may be as
 // long as the file.
 void skipToLineEnd(TextFile& file) {
     TextFileStream& stream = *file.stream;
     while (!file.atEnd && (stream.inputAt < stream.inputEnd || refill(file))) {
-        const char* begin = stream.input.get() + stream.inputAt;
-        std::size_t upTo = stream.inputEnd - stream.inputAt;
-        if (const void* cr = std::memchr(begin, carriageReturn, upTo))
-            upTo = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-        if (const void* mark = std::memchr(begin, endOfFileMark, upTo))
-            upTo = static_cast<std::size_t>(static_cast<const char*>(mark) - begin);
-        stream.inputAt += upTo;
+        stream.inputAt += runToLineEnd(stream);
         if (stream.inputAt < stream.inputEnd) return;
     }
 }
@@ -111,14 +116,10 @@ std::string readLine(TextFile& file) {
     TextFileStream& stream = *file.stream;
     // The characters up to the next CR or Ctrl-Z are taken a block at a time.
     while (!file.atEnd && (stream.inputAt < stream.inputEnd || refill(file))) {
-        const char* begin = stream.input.get() + stream.inputAt;
-        std::size_t upTo = stream.inputEnd - stream.inputAt;
-        if (const void* cr = std::memchr(begin, carriageReturn, upTo))
-            upTo = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-        if (const void* mark = std::memchr(begin, endOfFileMark, upTo))
-            upTo = static_cast<std::size_t>(static_cast<const char*>(mark) - begin);
+        const std::size_t upTo = runToLineEnd(stream);
         // The rest of a line beyond the limit is read and dropped.
-        line.append(begin, std::min(upTo, maxLineLength - line.size()));
+        line.append(stream.input.get() + stream.inputAt,
+                    std::min(upTo, maxLineLength - line.size()));
         stream.inputAt += upTo;
         if (stream.inputAt < stream.inputEnd) break;
     }

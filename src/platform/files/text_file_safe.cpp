@@ -147,16 +147,6 @@ bool nameUnnamed(int fd, const std::string& prefix, std::string& name) {
     return false;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The old content of the target, where a store beyond the disk may fail after the
 // rename and the old file must then come back; nothing when there is none.
 std::optional<std::string> contentOf(const std::string& path) {
@@ -182,7 +172,8 @@ void putBack(const std::string& path, const std::optional<std::string>& content)
 
 // The temporary file takes the lines and replaces the target.
 bool replaceThroughTemporary(TextFileStream& stream) {
-    if (!writeAll(stream.output, stream.buffer, stream.bufferSize) || !syncFile(stream.output))
+    if (!writeFromStart(stream.output, stream.buffer, stream.bufferSize) ||
+        !syncFile(stream.output))
         return false;
     if (stream.temporaryName.empty() &&
         !nameUnnamed(stream.output, directoryOf(stream.target) + temporaryPrefix(stream.target),
@@ -200,10 +191,6 @@ bool replaceThroughTemporary(TextFileStream& stream) {
     putBack(stream.target, old);
     return false;
 }
-
-}  // namespace
-
-namespace {
 
 // The lines go to memory until the close, and then to `output`: a fresh temporary file
 // beside the target (named temporaryName, or unnamed when that is empty), or the target

@@ -56,6 +56,8 @@ inline std::FILE* releaseStream(TextFile& file) {
 // Starts the safe rewrite of rewriteFileSafely on a handle with nothing open; failures
 // are recorded in the I/O result.
 void startSafeRewrite(TextFile& file);
+// Writes all of data at the start of the file; false when any of it did not go.
+bool writeFromStart(int fd, const char* data, std::size_t size);
 // fsync, where it is what makes a file last.
 bool syncFile(int fd);
 // Ends a safe rewrite; false (with the failure recorded) when the old content stays.
