@@ -19,6 +19,7 @@
 #include "platform/graphics/pointer.h"
 #include "platform/png/png_writer.h"
 #include "platform/runtime/halt.h"
+#include "platform/runtime/keep_responsive.h"
 #include "platform/runtime/program_title.h"
 
 namespace {
@@ -54,12 +55,24 @@ bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCOD
 
 class SdlBackend : public SdlWindow {
   public:
+    SdlBackend() {
+        // A long read (a huge file being checked) answers the window meanwhile, so that
+        // it can be closed.
+        responsive = this;
+        setResponsiveHook([] { responsive->answerPendingEvents(); });
+    }
+
     // The window and SDL's connections to the display are left to the end of the
     // process. SDL wakes its event wait by an event sent to the window over a second
     // connection; should one still be on its way when the window is destroyed, the
     // server answers it with an error, which Xlib reads when SDL closes that connection
     // and then ends the program with exit code 1 instead of the program's own.
-    ~SdlBackend() override = default;
+    ~SdlBackend() override {
+        if (responsive == this) {
+            setResponsiveHook(nullptr);
+            responsive = nullptr;
+        }
+    }
 
     bool openScreen(const std::string& title) override {
         if (window_ == nullptr && !createWindow(title)) return false;
@@ -113,6 +126,8 @@ class SdlBackend : public SdlWindow {
     }
 
   private:
+    static inline SdlBackend* responsive = nullptr;
+
     bool createWindow(const std::string& title) {
         if (!videoStarted_) {
             if (!startVideo()) return false;
@@ -157,6 +172,13 @@ class SdlBackend : public SdlWindow {
 
     // Waits up to the given time for one event and serves it; on the text screen the
     // wait ends early when the blinking changes, so that it is drawn on time.
+    // Whatever has come, without waiting.
+    void answerPendingEvents() {
+        if (window_ == nullptr) return;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) handle(event);
+    }
+
     void serveEvents(std::uint64_t longest) {
         std::uint64_t wait = longest;
         if (textShown_) wait = std::min(wait, untilTextBlinkChanges(SDL_GetTicks64() - textSince_));
