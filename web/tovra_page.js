@@ -268,6 +268,13 @@ var tovraPage = (function () {
     element("restart").addEventListener("click", function () {
       location.reload();
     });
+    // Leaving the page with unsaved changes asks first, with the browser's own question;
+    // once the program has ended there is nothing left to lose.
+    window.addEventListener("beforeunload", function (event) {
+      if (!running || page.exitCode !== null || !_tovra_unsaved_work()) return;
+      event.preventDefault();
+      event.returnValue = "";
+    });
     // Keep the folder in IndexedDB for the next visit, even if the tab is closed
     // between two key waits.
     document.addEventListener("visibilitychange", function () {

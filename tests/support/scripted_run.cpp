@@ -3,13 +3,14 @@
 #include "platform/graphics/backend.h"
 #include "shell/program.h"
 
-ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable,
+                        const std::string& startDocument) {
     ScriptBackend backend(keys, screenAvailable);
     setActiveBackend(&backend);
     setConsoleEcho(false);
     ScriptedRun run;
     try {
-        run.exitCode = runTovra();
+        run.exitCode = runTovra(startDocument);
     } catch (const ScriptEnded&) {
         run.scriptEnded = true;
     }

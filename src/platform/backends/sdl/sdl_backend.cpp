@@ -17,6 +17,7 @@
 #include "platform/png/png_writer.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/program_title.h"
+#include "platform/runtime/unsaved_work.h"
 
 namespace {
 
@@ -45,6 +46,28 @@ bool startVideo() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
     return false;
+}
+
+// Whether the user lets the window close: at once when nothing would be lost, otherwise
+// only after "Ano" to the system's question. Enter answers "Ano", Esc "Ne"; a box that
+// cannot be shown does not keep the user from closing.
+bool closeConfirmed(SDL_Window* window) {
+    if (!hasUnsavedWork()) return true;
+    enum { no = 0, yes = 1 };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, no, "Ne"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, yes, "Ano"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING,
+                                 window,
+                                 programTitle().c_str(),
+                                 "Dokument neni ulozen. Zavrit?",
+                                 SDL_arraysize(buttons),
+                                 buttons,
+                                 nullptr};
+    int answer = no;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) return true;
+    return answer == yes;
 }
 
 bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCODE_PRINTSCREEN; }
@@ -206,9 +229,9 @@ class SdlBackend : public SdlWindow {
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: haltProgram(0);
+            case SDL_QUIT: closeRequested(); break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested();
                 if (shown_ != nullptr) repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -234,6 +257,15 @@ class SdlBackend : public SdlWindow {
             case SDL_TEXTINPUT: queue(translator_.textInput(event.text.text)); break;
             default: break;
         }
+    }
+
+    // The close button (or a quit request of the system) ends the program with exit code
+    // 0, unless the user keeps it for unsaved work. One close brings both a window event
+    // and a quit event; after "Ne" the second is not asked again.
+    void closeRequested() {
+        if (closeConfirmed(window_)) haltProgram(0);
+        SDL_FlushEvent(SDL_QUIT);
+        if (shown_ != nullptr) repaint();
     }
 
     // Whether the key-down just taken is followed by its text. SDL's own NumLock flag

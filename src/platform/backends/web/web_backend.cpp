@@ -16,6 +16,7 @@
 #include "platform/console/console.h"
 #include "platform/console/text_screen.h"
 #include "platform/graphics/surface.h"
+#include "platform/runtime/unsaved_work.h"
 #include "platform/text/cp437.h"
 
 // The page's side: tovraPage is defined in web/tovra_page.js, which is part of tovra.js.
@@ -153,6 +154,9 @@ EMSCRIPTEN_KEEPALIVE int tovra_key(int alt, int control, int meta) {
     for (const char c : codes) pendingCodes.push_back(static_cast<unsigned char>(c));
     return codes.empty() ? 0 : 1;
 }
+
+// 1 when leaving the page now would lose unsaved changes (the page then asks first).
+EMSCRIPTEN_KEEPALIVE int tovra_unsaved_work() { return hasUnsavedWork() ? 1 : 0; }
 
 // Row r (1-25) of the text console, as code page 437 shown in UTF-8; for the page's tests.
 EMSCRIPTEN_KEEPALIVE const char* tovra_console_row(int row) {
