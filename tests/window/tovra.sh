@@ -26,10 +26,9 @@ expect_frame() {
 # Polls window $1 until pixel ($2, $3) shows colour $4; leaves the screenshot in $shot.
 shot="$WORK_DIR/tovra-shot.png"
 wait_for_pixel() {
-    local i
-    for i in $(seq 1 50); do
-        screenshot "$1" "$shot"
-        [ "$(pixel_at "$shot" "$2" "$3")" = "$4" ] && return 0
+    local end=$((SECONDS + WAIT_SECONDS))
+    while [ "$SECONDS" -lt "$end" ]; do
+        screenshot "$1" "$shot" && [ "$(pixel_at "$shot" "$2" "$3")" = "$4" ] && return 0
         sleep 0.2
     done
     fail "pixel ($2, $3) is $(pixel_at "$shot" "$2" "$3"), expected $4"
