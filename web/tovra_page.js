@@ -179,19 +179,36 @@ var tovraPage = (function () {
     element("download").disabled = names.length === 0;
   }
 
-  // A document from the computer into the folder, under its own name (the extension in
-  // small letters, as the program looks for it).
+  // The document name a file from the computer is stored under: its own when it is one
+  // (the extension in small letters, as the program looks for it), otherwise one made
+  // from it: the extension dropped, letters without their accents, only letters and
+  // digits kept, the first eight of them ("h1b-lab1.tov" gives "h1blab1.tov").
+  page.documentNameFor = function (fileName) {
+    const own = fileName.replace(/\.tov$/i, ".tov");
+    if (documentName.test(own)) return own;
+    const stem = fileName
+      .replace(/\.[^.]*$/, "")
+      .normalize("NFD")
+      .replace(/[^A-Za-z0-9]/g, "")
+      .slice(0, 8);
+    return (stem || "dokument") + ".tov";
+  };
+
+  // A document from the computer into the folder. One of the same name already there is
+  // replaced only when the user says so.
   function upload(file) {
-    const name = file.name.replace(/\.tov$/i, ".tov");
-    if (!documentName.test(name)) {
-      say('"' + file.name + '": jmeno dokumentu je 1 az 8 pismen nebo cislic a ".tov".');
+    const name = page.documentNameFor(file.name);
+    const shownAs = name === file.name ? name : '"' + file.name + '" jako ' + name;
+    if (FS.analyzePath(folder + "/" + name).exists &&
+        !window.confirm("Dokument " + name + " uz existuje. Nahradit ho dokumentem \"" + file.name + "\"?")) {
+      say("Dokument " + shownAs + " nebyl nahran; " + name + " zustava, jak byl.");
       return Promise.resolve();
     }
     return file.arrayBuffer().then(function (bytes) {
       FS.writeFile(folder + "/" + name, new Uint8Array(bytes));
       refreshDocumentList();
       element("documents").value = name;
-      say("Dokument " + name + " je nahran; otevrete ho prikazem Otevrit.");
+      say("Dokument " + shownAs + " je nahran; otevrete ho prikazem Otevrit.");
       return page.storeFiles();
     });
   }
