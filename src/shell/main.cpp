@@ -15,8 +15,9 @@ namespace {
 // The menu entry's start: a folder of its own among the user's documents rather than
 // whatever folder the desktop starts programs in (the home folder, as a rule).
 void enterDocumentsFolder() {
-    const std::string folder = userDocumentsFolder() + "/tovra";
-    if (!enterMadeFolder(folder))
+    const std::string documents = userDocumentsFolder();
+    const std::string folder = documents + "/tovra";
+    if (documents.empty() || !enterMadeFolder(folder))
         std::fprintf(stderr, "tovra: cannot work in %s; documents stay in the current folder\n",
                      folder.c_str());
 }

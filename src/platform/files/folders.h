@@ -15,7 +15,8 @@ std::optional<std::string> enterFolderOf(std::string_view path);
 
 // The user's documents folder as xdg-user-dir DOCUMENTS gives it: XDG_DOCUMENTS_DIR from
 // user-dirs.dirs in $XDG_CONFIG_HOME (default ~/.config), "$HOME/" in front expanded; the
-// home folder itself when that file or entry is missing, or names a relative path.
+// home folder itself when that file or entry is missing, or names a relative path (empty
+// when the home folder is unknown too).
 // `home` and `configHome` are $HOME and $XDG_CONFIG_HOME (either may be empty).
 std::string userDocumentsFolder(const std::string& home, const std::string& configHome);
 // The same for this process's environment.

@@ -78,7 +78,15 @@ class SdlBackend : public SdlWindow {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL wakes its own wait with a message to the window sent over a second X
+        // connection, and one may still be on its way when the window is destroyed; closing
+        // that connection reads the error it caused, and Xlib's handler then ends the
+        // process with exit code 1 instead of the program's own (one run in a few dozen
+        // on a busy machine). The X server frees everything when the process ends, so
+        // there the video is left to the exit.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool onX11 = driver != nullptr && SDL_strcmp(driver, "x11") == 0;
+        if (videoStarted_ && !onX11) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     bool openScreen(const std::string& title) override {
