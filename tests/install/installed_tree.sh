@@ -92,9 +92,11 @@ brown="170 85 0"
 shot="$WORK_DIR/help-shot.png"
 
 # Lines of the record "[0,0]" (the start page's first icon) in a help file: up to the
-# first empty line.
+# first empty line. One process reads the whole file: a pipe into an awk that stops early
+# would end its writer with SIGPIPE now and then, which pipefail makes a failure.
 record_lines() {
-    tr -d '\r' <"$1" | awk '$0 == "[0,0]" { inside = 1; next } inside && $0 == "" { exit } inside { n++ } END { print n + 0 }'
+    awk '{ sub(/\r$/, "") } $0 == "[0,0]" { inside = 1; next } inside && $0 == "" { inside = 0; done = 1 }
+         inside && !done { n++ } END { print n + 0 }' "$1"
 }
 
 # Starts $2 in folder $1, passes the title screen, presses F1 on "Novy" and expects the

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 # Whether X window $1 is shown.
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+shown() { grep -q 'Map State: IsViewable' <<<"$(xwininfo -id "$1" 2>/dev/null)"; }
 gone() { ! shown "$1"; }
 
 # Prints the id of the shown dialog that belongs to window $1 (its WM_TRANSIENT_FOR): the
@@ -13,7 +13,7 @@ wait_for_question() {
     owner=$(printf '0x%x' "$1")
     while :; do
         for id in $(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }'); do
-            if xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q "# $owner\$" && shown "$id"; then
+            if grep -q "# $owner\$" <<<"$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null)" && shown "$id"; then
                 echo "$id"
                 return 0
             fi

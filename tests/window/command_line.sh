@@ -8,7 +8,7 @@ tovra="$BUILD_DIR/tovra"
 # --- Without a window: no display is even looked for ----------------------------------
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@"; }
 no_display "$tovra" --help >"$WORK_DIR/help.out" 2>"$WORK_DIR/help.err" || fail "--help ended with $?"
-head -n 1 "$WORK_DIR/help.out" | grep -q '^Usage: tovra ' || fail "--help printed $(cat "$WORK_DIR/help.out")"
+[[ "$(head -n 1 "$WORK_DIR/help.out")" == "Usage: tovra "* ]] || fail "--help printed $(cat "$WORK_DIR/help.out")"
 [ ! -s "$WORK_DIR/help.err" ] || fail "--help wrote to the error output: $(cat "$WORK_DIR/help.err")"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
 [ "$(no_display "$tovra" --version)" = "tovra $version" ] || fail "--version printed $(no_display "$tovra" --version)"

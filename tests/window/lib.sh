@@ -5,8 +5,10 @@
 # Nothing here sleeps for a fixed time: every wait polls for what it needs until a
 # deadline (WAIT_SECONDS, generous for a loaded machine), and a poll that fails on its
 # way (an X error for a window that went away meanwhile) only counts as "not yet".
-set -euo pipefail
+set -Eeuo pipefail
 WAIT_SECONDS=${WAIT_SECONDS:-30}
+# A command that ends the test by failing says which one it was.
+trap 'echo "FAIL: ${BASH_SOURCE[0]:-$0}:$LINENO: \"$BASH_COMMAND\" exited with $?" >&2' ERR
 
 BUILD_DIR=$(cd "$1" && pwd)
 SOURCE_DIR=$(cd "$2" && pwd)
@@ -139,13 +141,13 @@ send_keys() {
     local id=$1
     shift
     focus_window "$id"
-    xdotool key --delay 30 "$@"
+    xdotool key --delay 30 "$@" || fail "xdotool could not press $* in window $id"
 }
 
 # Types text into window $1 as a person would.
 type_text() {
     focus_window "$1"
-    xdotool type --delay 30 "$2"
+    xdotool type --delay 30 "$2" || fail "xdotool could not type '$2' in window $1"
 }
 
 # Closes window $1 as its close button would.
