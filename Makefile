@@ -14,6 +14,9 @@ DEB_BUILD  ?= build-deb
 # examples/ (which the package ships) nor among the tracked files (git ignores it).
 RUN_DIR    ?= run
 SAMPLES    := default.tov krivky.tov mereni.tov
+# The tests carry their own time limits (cmake/TovraLibrary.cmake); a test added
+# without one still gets this one, so that no hang stalls the run.
+CTEST      := ctest --output-on-failure --timeout 120
 
 .PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz clean
 
@@ -45,8 +48,8 @@ run: deps
 test: build web
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DTOVRA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
+	cd $(BUILD) && $(CTEST) -j $(JOBS)
+	cd $(SAN_BUILD) && $(CTEST) -j $(JOBS) -LE window
 	$(MAKE) --no-print-directory test-web
 
 # The browser build: tovra.js, tovra.wasm and index.html in $(WEB_BUILD). The font
@@ -56,8 +59,10 @@ $(WEB_BUILD)/CMakeCache.txt: | deps $(BUILD)/CMakeCache.txt
 	  -DTOVRA_MAKE_FONT=$(abspath $(BUILD))/src/platform/tovra_make_font
 
 web: deps $(BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) --target tovra_make_font -j $(JOBS)
+	cmake --build $(BUILD) --target tovra_make_font tovra_make_desktop_icons -j $(JOBS)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	mkdir -p $(WEB_BUILD)/icons
+	$(BUILD)/src/render/tovra_make_desktop_icons $(WEB_BUILD)/icons 192 512
 
 serve: web
 	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
@@ -66,7 +71,7 @@ serve: web
 # Chromium against the desktop build's tovra-render and keys.
 test-web: build web
 	$(WEB_ENV) cmake --build $(WEB_BUILD) --target web_tests -j $(JOBS)
-	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WEB_BUILD) && $(CTEST) -j $(JOBS)
 	tests/web/run $(abspath $(BUILD)) $(abspath $(WEB_BUILD))
 
 # The installed files name their folders (the man pages), so the prefix is configured

@@ -1,7 +1,10 @@
 // The page's side of tovra's web back end (src/platform/backends/web/web_backend.cpp). This file is
 // put in front of the generated tovra.js, so it sees the module's FS, IDBFS, HEAPU8 and
-// exports. The page (index.html) holds a canvas#screen inside div#stage, the controls
-// input#upload, select#documents and button#download, p#status and button#restart.
+// exports. The page (index.html) holds a canvas#screen inside div#stage, p#position under
+// it, the key bar div#keys (its buttons with data-key, button#typing-key and
+// input#typing), the controls input#upload, select#documents, button#download, the
+// picture's select#picture-format, select#picture-scale, select#picture-colours and
+// button#picture, button#keys-toggle, p#status and button#restart.
 
 var tovraPage = (function () {
   "use strict";
@@ -44,16 +47,25 @@ var tovraPage = (function () {
 
   // --- The screen ---------------------------------------------------------------
 
-  // The largest whole number of device pixels per pixel that fits the window, centred.
+  // As large as the window allows, whole and centred: the largest whole number of device
+  // pixels per pixel when that fills at least 85 % of the fitting size (crisp and even),
+  // otherwise the fitting size itself, drawn pixelated.
+  function pictureScale(roomWidth, roomHeight) {
+    const fitting = Math.min(roomWidth / width, roomHeight / height);
+    const whole = Math.floor(fitting);
+    return whole >= 1 && whole >= 0.85 * fitting ? whole : fitting;
+  }
+
   function fitCanvas() {
     if (!canvas) return;
     const stage = element("stage");
     const full = document.fullscreenElement === stage;
     const ratio = window.devicePixelRatio || 1;
+    const below = ["position", "keys", "controls", "status"].reduce((sum, id) => sum + element(id).offsetHeight, 0);
     const room = full
       ? { w: window.innerWidth, h: window.innerHeight }
-      : { w: stage.clientWidth, h: window.innerHeight - element("controls").offsetHeight - 16 };
-    const scale = Math.max(1, Math.floor(Math.min((room.w * ratio) / width, (room.h * ratio) / height)));
+      : { w: stage.clientWidth, h: Math.max(height / 4, window.innerHeight - below) };
+    const scale = pictureScale(room.w * ratio, room.h * ratio);
     canvas.style.width = (width * scale) / ratio + "px";
     canvas.style.height = (height * scale) / ratio + "px";
   }
@@ -84,6 +96,7 @@ var tovraPage = (function () {
     page.keyWaits += 1;
     if (page.titleShownAt === null && graphicsOpened) page.titleShownAt = performance.now();
     refreshDocumentList();
+    refreshPictureChoice();
     wakeUp = wake;
     page.waitingForKey = true;
   };
@@ -92,17 +105,12 @@ var tovraPage = (function () {
     return target && target !== canvas && /^(INPUT|SELECT|BUTTON|TEXTAREA|A)$/.test(target.tagName);
   }
 
-  function onKeyDown(event) {
-    if (!running || page.exitCode !== null || isControl(event.target)) return;
-    const text = event.code + "\n" + event.key;
-    stringToUTF8(text, _tovra_key_text(), 128);
-    const taken = _tovra_key(event.altKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.metaKey ? 1 : 0);
-    if (taken === 0) return;
-    event.preventDefault();
-    if (taken === 2) {
-      toggleFullScreen();
-      return;
-    }
+  function accepting() {
+    return running && page.exitCode === null;
+  }
+
+  // Codes were queued: the program goes on if it waits for a key.
+  function keyGiven() {
     page.lastKeyAt = performance.now();
     if (wakeUp) {
       const wake = wakeUp;
@@ -110,6 +118,130 @@ var tovraPage = (function () {
       page.waitingForKey = false;
       wake();
     }
+  }
+
+  // A key by its KeyboardEvent `code` and `key`: 0 when it is not the program's, 1 when
+  // it gave codes, 2 for the full-screen toggle.
+  function giveKey(code, key, alt, control, meta) {
+    stringToUTF8(code + "\n" + key, _tovra_key_text(), 4096);
+    const taken = _tovra_key(alt ? 1 : 0, control ? 1 : 0, meta ? 1 : 0);
+    if (taken === 1) keyGiven();
+    return taken;
+  }
+
+  // Typed characters that came without key events.
+  function giveText(text) {
+    if (!accepting() || !text) return;
+    stringToUTF8(text, _tovra_key_text(), 4096);
+    if (_tovra_text() === 1) keyGiven();
+  }
+
+  function onKeyDown(event) {
+    const typing = event.target === element("typing");
+    if (!accepting() || (isControl(event.target) && !typing)) return;
+    // A phone's keyboard may leave `code` empty for the keys it names (Enter, Backspace).
+    const taken = giveKey(event.code || event.key, event.key, event.altKey, event.ctrlKey, event.metaKey);
+    if (taken === 0) return;
+    event.preventDefault();
+    if (taken === 2) toggleFullScreen();
+  }
+
+  // --- The pointer and touch ----------------------------------------------------
+
+  // The picture pixel under a pointer event, or null off the picture.
+  function picturePixel(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - box.left) * width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * height) / box.height);
+    return x >= 0 && x < width && y >= 0 && y < height ? { x, y } : null;
+  }
+
+  // The pointer actions of the program: 0 click, 1 right click, 2/3 wheel up/down, 4/5
+  // the same with Shift.
+  function givePointer(action, event) {
+    const at = picturePixel(event);
+    if (!accepting() || !at) return;
+    if (_tovra_pointer(action, at.x, at.y) === 1) keyGiven();
+  }
+
+  function onPointerDown(event) {
+    if (event.button === 0) givePointer(0, event);
+    else if (event.button === 2) givePointer(1, event);
+    else return;
+    event.preventDefault();
+    canvas.focus();
+  }
+
+  // One step of the wheel is 100 pixels of scrolling, so that a touchpad's many small
+  // deltas do not race through the values; one event gives one step at most, since the
+  // keys of a step are worked out for the screen as it is now. With Shift some browsers
+  // scroll sideways.
+  let wheelRest = 0;
+  function onWheel(event) {
+    event.preventDefault();
+    const delta = event.deltaY !== 0 ? event.deltaY : event.shiftKey ? event.deltaX : 0;
+    wheelRest += delta * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
+    if (Math.abs(wheelRest) < 100) return;
+    const up = wheelRest < 0;
+    wheelRest = 0;
+    givePointer((up ? 2 : 3) + (event.shiftKey ? 2 : 0), event);
+  }
+
+  function onPointerMove(event) {
+    if (!running) return;
+    const at = picturePixel(event);
+    _tovra_pointer_move(at ? at.x : -1, at ? at.y : -1);
+  }
+
+  page.showReadout = function (text) {
+    element("position").textContent = text;
+  };
+
+  // --- The key bar --------------------------------------------------------------
+
+  // Without a keyboard (a phone, a tablet) the bar is shown; otherwise a button shows it.
+  function showKeyBar(shown) {
+    element("keys").hidden = !shown;
+    element("keys-toggle").setAttribute("aria-pressed", shown ? "true" : "false");
+    fitCanvas();
+  }
+
+  function startKeyBar() {
+    const noKeyboard = window.matchMedia("(hover: none) and (pointer: coarse)").matches;
+    showKeyBar(noKeyboard);
+    element("keys-toggle").addEventListener("click", function () {
+      showKeyBar(element("keys").hidden);
+    });
+    for (const button of element("keys").querySelectorAll("button[data-key]")) {
+      // Pressed without taking the focus from where typing goes.
+      button.addEventListener("pointerdown", (event) => event.preventDefault());
+      button.addEventListener("click", function () {
+        if (accepting()) giveKey(button.dataset.key, button.dataset.key, false, false, false);
+      });
+    }
+    // The device's own keyboard types into a field of its own; what arrives there goes
+    // to the program as typed characters, and the field is emptied again.
+    const typing = element("typing");
+    element("typing-key").addEventListener("click", function () {
+      typing.focus();
+    });
+    typing.addEventListener("input", function (event) {
+      if (event.isComposing) return;
+      if (event.inputType === "deleteContentBackward") giveKey("Backspace", "Backspace", false, false, false);
+      else if (event.inputType === "insertLineBreak") giveKey("Enter", "Enter", false, false, false);
+      else giveText(typing.value);
+      typing.value = "";
+    });
+    typing.addEventListener("compositionend", function () {
+      giveText(typing.value);
+      typing.value = "";
+    });
+    // A paste anywhere on the page but in its controls.
+    document.addEventListener("paste", function (event) {
+      if (isControl(event.target) && event.target !== typing) return;
+      event.preventDefault();
+      giveText(event.clipboardData.getData("text"));
+    });
   }
 
   // --- Files --------------------------------------------------------------------
@@ -216,16 +348,7 @@ var tovraPage = (function () {
   function download() {
     const name = element("documents").value;
     if (!name) return;
-    const blob = new Blob([page.readDocument(name)], { type: "application/octet-stream" });
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () {
-      URL.revokeObjectURL(link.href);
-    }, 1000);
+    offer(new Blob([page.readDocument(name)], { type: "application/octet-stream" }), name);
   }
 
   // The folder as the last visit left it, then the packed files: the help file always
@@ -242,6 +365,110 @@ var tovraPage = (function () {
     FS.chdir(folder);
     running = true;
   };
+
+  // --- Pictures -----------------------------------------------------------------
+
+  // The chart's SVG exists only while a document is open.
+  function refreshPictureChoice() {
+    const format = element("picture-format");
+    const open = _tovra_document_open() !== 0;
+    format.options[1].disabled = !open;
+    if (!open && format.value === "svg") format.value = "png";
+    element("picture-scale").disabled = format.value !== "png";
+  }
+
+  function offer(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 1000);
+  }
+
+  let crcTable = null;
+  function crc32(bytes) {
+    if (!crcTable) {
+      crcTable = new Uint32Array(256);
+      for (let n = 0; n < 256; ++n) {
+        let c = n;
+        for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+        crcTable[n] = c >>> 0;
+      }
+    }
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  }
+
+  // The PNG with its physical size, as tovra-render writes it: a pHYs chunk of 96 dots
+  // per inch times the scale, right after the header chunk.
+  function withPhysicalSize(png, scale) {
+    const perMetre = Math.round((96 * scale) / 0.0254);
+    const chunk = new Uint8Array(21);
+    const view = new DataView(chunk.buffer);
+    view.setUint32(0, 9);
+    chunk.set([0x70, 0x48, 0x59, 0x73], 4); // "pHYs"
+    view.setUint32(8, perMetre);
+    view.setUint32(12, perMetre);
+    chunk[16] = 1; // per metre
+    view.setUint32(17, crc32(chunk.subarray(4, 17)));
+    const headerEnd = 8 + 25;
+    const out = new Uint8Array(png.length + chunk.length);
+    out.set(png.subarray(0, headerEnd), 0);
+    out.set(chunk, headerEnd);
+    out.set(png.subarray(headerEnd), headerEnd + chunk.length);
+    return out;
+  }
+
+  // The screen in whole pixels, scale times as large.
+  page.screenPng = function (scale, paper) {
+    const pixels = HEAPU8.subarray(_tovra_picture_rgba(paper ? 1 : 0));
+    const source = document.createElement("canvas");
+    source.width = width;
+    source.height = height;
+    const picture = source.getContext("2d").createImageData(width, height);
+    picture.data.set(pixels.subarray(0, width * height * 4));
+    source.getContext("2d").putImageData(picture, 0, 0);
+    const target = document.createElement("canvas");
+    target.width = width * scale;
+    target.height = height * scale;
+    const draw = target.getContext("2d");
+    draw.imageSmoothingEnabled = false;
+    draw.drawImage(source, 0, 0, width * scale, height * scale);
+    return new Promise(function (resolve) {
+      target.toBlob(function (blob) {
+        blob.arrayBuffer().then(function (bytes) {
+          resolve(withPhysicalSize(new Uint8Array(bytes), scale));
+        });
+      }, "image/png");
+    });
+  };
+
+  page.chartSvg = function (paper) {
+    return UTF8ToString(_tovra_chart_svg(paper ? 1 : 0));
+  };
+
+  function downloadPicture() {
+    if (!running || page.exitCode !== null) return;
+    const paper = element("picture-colours").value === "paper";
+    if (element("picture-format").value === "svg") {
+      const svg = page.chartSvg(paper);
+      if (svg === "") {
+        say("Graf lze stahnout jen u otevreneho dokumentu se spravnymi vzorci.");
+        return;
+      }
+      offer(new Blob([svg], { type: "image/svg+xml" }), paper ? "graf-papir.svg" : "graf.svg");
+      return;
+    }
+    const scale = Number(element("picture-scale").value);
+    page.screenPng(scale, paper).then(function (png) {
+      offer(new Blob([png], { type: "image/png" }), paper ? "tovra-papir.png" : "tovra.png");
+    });
+  }
 
   // --- The end ------------------------------------------------------------------
 
@@ -271,6 +498,14 @@ var tovraPage = (function () {
     window.addEventListener("resize", fitCanvas);
     document.addEventListener("fullscreenchange", fitCanvas);
     window.addEventListener("keydown", onKeyDown);
+    canvas.addEventListener("pointerdown", onPointerDown);
+    canvas.addEventListener("pointermove", onPointerMove);
+    canvas.addEventListener("pointerleave", onPointerMove);
+    canvas.addEventListener("wheel", onWheel, { passive: false });
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+    startKeyBar();
+    // After one visit the page starts without the network.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(function () {});
     element("upload").addEventListener("change", function (event) {
       const files = Array.from(event.target.files);
       event.target.value = "";
@@ -282,6 +517,11 @@ var tovraPage = (function () {
       download();
       canvas.focus();
     });
+    element("picture").addEventListener("click", function () {
+      downloadPicture();
+      canvas.focus();
+    });
+    element("picture-format").addEventListener("change", refreshPictureChoice);
     element("restart").addEventListener("click", function () {
       location.reload();
     });

@@ -9,6 +9,7 @@
 #include "entry/table_editor.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void editNumberField(float& value) {
     bool accepted = false;
     unsigned char code = 0;
     do {
+        offerRightClickEscape();
         code = decimalPoint(ReadKey());
         drawEntryInner(oldText);
         typeIntoNewText(newText, code,

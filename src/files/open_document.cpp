@@ -6,11 +6,13 @@
 #include "files/file_messages.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 namespace {
 
 void reportMissing(const std::string& fileName) {
     showFileMessage(12, fileMessage(fileName, " neexistuje!"));
+    offerPointerAnyKey();
     ReadKey();
 }
 

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 #include "plot/formula_check.h"
 
 void showFormulaMessage(int curve) {
@@ -21,6 +22,7 @@ void showFormulaMessage(int curve) {
     outtextxy(320, 260, formula);
     setcolor(4);
     outtextxy(319, 259, formula);
+    offerPointerAnyKey();
     ReadKey();
     cleardevice();
 }

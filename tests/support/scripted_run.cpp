@@ -3,9 +3,9 @@
 #include "platform/graphics/backend.h"
 #include "shell/program.h"
 
-ScriptedRun runScripted(const std::string& keys, bool screenAvailable,
-                        const std::string& startDocument) {
-    ScriptBackend backend(keys, screenAvailable);
+namespace {
+
+ScriptedRun runOn(ScriptBackend& backend, const std::string& startDocument = {}) {
     setActiveBackend(&backend);
     setConsoleEcho(false);
     ScriptedRun run;
@@ -21,4 +21,19 @@ ScriptedRun runScripted(const std::string& keys, bool screenAvailable,
     run.screenTitle = backend.title();
     run.screenOpenAtEnd = backend.screenOpen();
     return run;
+}
+
+}  // namespace
+
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable,
+                        const std::string& startDocument) {
+    ScriptBackend backend(keys, screenAvailable);
+    return runOn(backend, startDocument);
+}
+
+ScriptedRun runScripted(const PointerScript& script) {
+    ScriptBackend backend(script.keys);
+    for (const PointerScript::Event& event : script.events)
+        backend.addPointerEvent(event.keyIndex, event.action, event.x, event.y);
+    return runOn(backend);
 }

@@ -1,23 +1,16 @@
 // tovra's page in headless Chromium: the title and the default chart pixel for pixel
 // against tovra-render, a title with "č" saved as the desktop saves it, the document
-// kept over a reload and opened, a bad document's report, and the end after "Konec".
+// kept over a reload and opened, the picture download, a bad document's report, and the
+// end after "Konec".
 // The two times a user waits for are measured and printed; no test asserts on them.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
+import { join } from "node:path";
 import { startServer } from "../../web/serve.mjs";
-
-const here = dirname(fileURLToPath(import.meta.url));
-const examples = join(here, "..", "..", "examples");
-const desktopBuild = process.env.TOVRA_BUILD;
-const webBuild = process.env.TOVRA_WEB_BUILD;
-const chromium = process.env.CHROMIUM;
-assert.ok(desktopBuild && webBuild && chromium, "run through tests/web/run");
+import { assertCanvasShows as assertPageShows, desktopBuild, examples, launchBrowser, webBuild } from "./support.mjs";
 
 // No step waits long; a hang fails its test instead of holding the run.
 const timeout = 180000;
@@ -116,28 +109,6 @@ async function openPage() {
   await page.focus("#screen");
 }
 
-// How many pixels of the canvas differ from the PNG, and the first that does.
-async function canvasDifferences(pngPath) {
-  const png = readFileSync(pngPath).toString("base64");
-  return page.evaluate(async (data) => {
-    const picture = new Image();
-    picture.src = "data:image/png;base64," + data;
-    await picture.decode();
-    const expected = new OffscreenCanvas(640, 480).getContext("2d");
-    expected.drawImage(picture, 0, 0);
-    const want = expected.getImageData(0, 0, 640, 480).data;
-    const shown = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
-    let count = 0;
-    let first = null;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) {
-        if (first === null) first = { x: (i / 4) % 640, y: Math.floor(i / 4 / 640) };
-        count += 1;
-      }
-    }
-    return { size: [picture.width, picture.height], count, first };
-  }, png);
-}
 
 function renderPng(documentPath, name) {
   const output = join(scratch, name);
@@ -145,27 +116,35 @@ function renderPng(documentPath, name) {
   return output;
 }
 
-async function assertCanvasShows(pngPath) {
-  const result = await canvasDifferences(pngPath);
-  assert.deepEqual(result.size, [640, 480]);
-  assert.equal(result.count, 0, `pixels differ, the first at ${JSON.stringify(result.first)}`);
+// How many pixels of two PNGs differ, as the browser decodes them.
+async function pngDifferences(one, other) {
+  return page.evaluate(
+    async (a, b) => {
+      const pixels = async (data) => {
+        const picture = new Image();
+        picture.src = "data:image/png;base64," + data;
+        await picture.decode();
+        const canvas = new OffscreenCanvas(picture.width, picture.height).getContext("2d");
+        canvas.drawImage(picture, 0, 0);
+        return { size: [picture.width, picture.height], data: canvas.getImageData(0, 0, picture.width, picture.height).data };
+      };
+      const [x, y] = [await pixels(a), await pixels(b)];
+      let count = 0;
+      for (let i = 0; i < x.data.length; ++i) if (x.data[i] !== y.data[i]) count += 1;
+      return { sizes: [x.size, y.size], count };
+    },
+    one.toString("base64"),
+    other.toString("base64"),
+  );
 }
 
+async function assertCanvasShows(pngPath) {
+  await assertPageShows(page, pngPath);
+}
 before(async () => {
   server = await startServer(webBuild);
   address = `http://127.0.0.1:${server.address().port}/`;
-  const args = [
-    "--headless",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    `--user-data-dir=${mkdtempSync(join(scratch, "profile-"))}`,
-  ];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, protocolTimeout: 120000 });
+  browser = await launchBrowser(scratch);
   page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1100 });
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
@@ -308,6 +287,32 @@ test("leaving the page asks first only while changes are not saved", { timeout }
   assert.equal(await leavingAsks(), true);
   await press(["Home", "Enter", "Enter"]); // back to the start page, where it is gone anyway
   assert.equal(await leavingAsks(), false);
+});
+
+test("the picture download: the screen as a PNG, the open document's chart as tovra-render's SVG", { timeout }, async () => {
+  await openPage();
+  assert.equal(await page.evaluate(() => tovraPage.chartSvg(false)), "", "no document is open on the title screen");
+  await press(["Enter", "ArrowRight", "Enter", { text: "krivky" }, "Enter", ...times(5, "ArrowRight")]);
+  const krivky = join(examples, "krivky.tov");
+  for (const paper of [false, true]) {
+    const name = paper ? "krivky-paper.svg" : "krivky.svg";
+    execFileSync(join(desktopBuild, "tovra-render"), [...(paper ? ["--paper"] : []), krivky, join(scratch, name)]);
+    const svg = await page.evaluate((p) => tovraPage.chartSvg(p), paper);
+    assert.equal(svg, readFileSync(join(scratch, name), "utf8"), `${name} differs from tovra-render's`);
+  }
+  await press(["Enter"]);
+  const png = Buffer.from(await page.evaluate(async () => Array.from(await tovraPage.screenPng(3, true))));
+  const expected = join(scratch, "krivky-paper-3.png");
+  execFileSync(join(desktopBuild, "tovra-render"), ["--paper", "--scale", "3", krivky, expected]);
+  const result = await pngDifferences(png, readFileSync(expected));
+  assert.deepEqual(result.sizes, [[1920, 1440], [1920, 1440]]);
+  assert.equal(result.count, 0, "the page's paper PNG differs from tovra-render's");
+  // 96 dots per inch times 3, in dots per metre, after the header chunk.
+  const phys = png.indexOf("pHYs");
+  assert.equal(phys, 37);
+  assert.equal(png.readUInt32BE(phys + 4), Math.round((96 * 3) / 0.0254));
+  // The chart is still there for its key.
+  await assertCanvasShows(renderPng(krivky, "krivky.png"));
 });
 
 test("a bad document loaded from the computer shows the report, and the program ends", { timeout }, async () => {
