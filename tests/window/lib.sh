@@ -150,6 +150,26 @@ type_text() {
     xdotool type --delay 30 "$2" || fail "xdotool could not type '$2' in window $1"
 }
 
+# Whether X window $1 is shown.
+window_shown() { grep -q 'Map State: IsViewable' <<<"$(xwininfo -id "$1" 2>/dev/null)"; }
+
+# Prints the id of the shown dialog that belongs to window $1 (its WM_TRANSIENT_FOR), such
+# as the question closing asks with unsaved changes, waiting for it to appear.
+wait_for_dialog_of() {
+    local owner end=$((SECONDS + WAIT_SECONDS)) id
+    owner=$(printf '0x%x' "$1")
+    while :; do
+        for id in $(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }'); do
+            if grep -q "# $owner\$" <<<"$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null)" && window_shown "$id"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        [ "$SECONDS" -lt "$end" ] || fail "no dialog of window $1"
+        sleep 0.1
+    done
+}
+
 # Closes window $1 as its close button would.
 close_window() {
     "$BUILD_DIR/tests/window/close_window" "$1" || fail "could not ask window $1 to close"

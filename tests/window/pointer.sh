@@ -96,6 +96,8 @@ expect_window_shows "$window" "$WORK_DIR/table.png"
 point_at 320 400 3
 wait_for_pixel "$window" 224 320 "$light_red"
 
+# The wheel changed the document, so closing asks first; "Ano" closes.
 close_window "$window"
+send_keys "$(wait_for_dialog_of "$window")" Return
 expect_exit 0
 echo "pointer window test passed"
