@@ -3,18 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "core/run_options.h"
 #include "render/render_document.h"
 
 namespace {
 
 constexpr const char* usage =
-    "Usage: tovra-render [--scale N] DOCUMENT.tov OUTPUT.png\n"
+    "Usage: tovra-render [--scale N] [--formulas] DOCUMENT.tov OUTPUT.png\n"
     "Writes the screen that tovra shows after opening DOCUMENT.tov and choosing\n"
     "\"Vytvorit\": the chart, or the message of the first faulty formula.\n"
     "OUTPUT.png may be - for standard output. --scale N (1 to 8) enlarges the\n"
     "640 x 480 picture N times with whole pixels.\n"
     "Exit codes: 0 written; 1 usage error or unreadable file; 2 bad lines in the\n"
     "document (tovra's report is printed); 3 faulty formula (its message is written).\n";
+
+void printUsage() {
+    std::fputs(usage, stdout);
+    std::fputs(formulasUsage, stdout);
+}
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "tovra-render: %s (see --help)\n", message.c_str());
@@ -39,7 +45,7 @@ int scaleOf(const std::string& text) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::fputs(usage, stdout);
+        printUsage();
         return renderWritten;
     }
     std::vector<std::string> names;
@@ -51,6 +57,8 @@ int main(int argc, char** argv) {
             scale = scaleOf(arguments[++i]);
             if (scale == 0)
                 return usageError("--scale takes a whole number from 1 to 8, not " + arguments[i]);
+        } else if (argument == "--formulas") {
+            setFormulasEvaluated(true);
         } else if (argument.size() > 1 && argument[0] == '-') {
             return usageError("unknown option " + argument);
         } else {

@@ -1,10 +1,12 @@
 // tovra: the chart program in an SDL window.
+#include "core/run_options.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/console/console.h"
 #include "platform/graphics/backend.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    takeFormulasSwitch(argc, argv);
     auto window = makeSdlBackend();
     setActiveBackend(window.get());
     setConsoleEcho(true);

@@ -1,0 +1,249 @@
+#include "plot/formula_sweep.h"
+
+#include <algorithm>
+
+#include "core/document_state.h"
+#include "core/run_observer.h"
+#include "plot/curve_sweep.h"
+#include "plot/float48.h"
+#include "plot/formula_eval.h"
+#include "plot/sweep_pixel.h"
+#include "plot/sweep_progression.h"
+
+namespace {
+
+const CurveSettings& settingsOf(int c) { return document.curves[static_cast<std::size_t>(c)]; }
+
+// One formula curve being drawn.
+struct FormulaCurve {
+    const CurveSettings& curve;
+    FormulaProgram program;
+    bool lastValued = false;  // the latest sample had a value
+};
+
+// The reference's work for one sample at x.
+void sampleAt(FormulaCurve& f, long double x) {
+    sweep.sweepX = x;
+    long double y = 0;
+    f.lastValued = evaluateFormula(f.program, x, y);
+    if (!f.lastValued) {
+        sweep.outsideInterval = true;
+        return;
+    }
+    sweep.sweepY = y;
+    if (RunObserver* observer = runObserver()) observer->sweepSample(sweep.curve, x, y);
+    plotSample(f.curve);
+}
+
+bool beginFormulaCurve(int c, FormulaProgram& program, long double from, long double to) {
+    beginCurve(c);
+    FormulaFault fault;
+    if (!parseFormula(settingsOf(c).formula.view(), program, fault)) return false;
+    sweep.drawnFrom = drawnFromFor(c, from, to);
+    return true;
+}
+
+void closeCurve(const FormulaCurve& f) {
+    sweep.steppedOver = false;
+    if (f.lastValued) plotMarkedPoint();
+}
+
+// Whether the next position ends the sweep; otherwise sweepX moves there.
+bool advanced(long double to) {
+    const long double next = roundToFloat48(sweep.sweepX + sweep.step);
+    if (next == sweep.sweepX) return false;
+    sweep.sweepX = next;
+    return sweep.sweepX < to;
+}
+
+enum class Side : std::uint8_t { Inside, Outside, Mixed };
+
+Side sideOf(const FormulaRange& range, const CurveSettings& curve) {
+    const long double bottom = curve.intervalYMinus;
+    const long double top = curve.intervalYPlus;
+    if (bottom > top || range.hi < bottom || range.lo > top) return Side::Outside;
+    if (bottom <= range.lo && range.hi <= top) return Side::Inside;
+    return Side::Mixed;
+}
+
+// Blocks of fewer samples are swept one by one: cheaper than proving anything of them.
+constexpr SampleIndex smallBlock = 8;
+
+// One run of samples (one binade, positions in closed form), cut into blocks.
+class RunSweep {
+  public:
+    RunSweep(FormulaCurve& f, const SampleRun& run) : f_(f), run_(run) {}
+
+    void sweepRun() {
+        const SampleIndex last = run_.last();
+        // Columns move one way along the run: the samples near the screen are one stretch.
+        const auto near = [&](SampleIndex j) {
+            const Coord column = sweepPixel(sweep.curve, run_.at(j), 0).x;
+            return column >= -labelReach && column <= screenWidth - 1 + labelReach;
+        };
+        const bool rightward = column(last) >= column(0);
+        const auto beyondStart = [&](SampleIndex j) {
+            return near(j) ||
+                   (rightward ? column(j) > screenWidth - 1 + labelReach : column(j) < -labelReach);
+        };
+        const SampleIndex nearFirst = firstTrueBisect(0, last, beyondStart);
+        const SampleIndex nearEnd =
+            firstTrueBisect(nearFirst, last, [&](SampleIndex j) { return !near(j); });
+        // Samples below drawnFrom are stepped over: as invisible as far ones.
+        const SampleIndex drawnFirst = std::clamp(
+            firstTrueBisect(nearFirst, nearEnd - 1,
+                            [&](SampleIndex j) { return run_.at(j) >= sweep.drawnFrom; }),
+            nearFirst, nearEnd);
+        unseenBlock(0, drawnFirst - 1);
+        nearStretch(drawnFirst, nearEnd - 1);
+        unseenBlock(nearEnd, last);
+        sweep.sweepX = run_.at(last);
+    }
+
+  private:
+    Coord column(SampleIndex j) const { return sweepPixel(sweep.curve, run_.at(j), 0).x; }
+    Coord row(long double y) const { return sweepPixel(sweep.curve, 0, y).y; }
+    void plain(SampleIndex j) { sampleAt(f_, run_.at(j)); }
+    FormulaRange rangeOf(SampleIndex lo, SampleIndex hi) const {
+        return formulaRange(f_.program, run_.at(lo), run_.at(hi));
+    }
+    // A block none of whose samples has a value only sets outsideInterval.
+    void valueless(SampleIndex hi) {
+        sweep.sweepX = run_.at(hi);
+        sweep.outsideInterval = true;
+        f_.lastValued = false;
+    }
+    // The first sample of a block on one side begins the line, or is marked as the change
+    // of side; after it, each sample of the block repeats what the others do.
+    bool needsFirst(Side side) const {
+        return !sweep.lineStarted || sweep.outsideInterval != (side == Side::Outside);
+    }
+
+    // Samples that draw nothing visible: far off the screen or stepped over. They leave
+    // only state, which the last sample, and for the current position the last marked
+    // point, set.
+    void unseenBlock(SampleIndex lo, SampleIndex hi) {
+        if (lo > hi) return;
+        if (hi - lo < smallBlock) {
+            for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+            return;
+        }
+        const FormulaRange range = rangeOf(lo, hi);
+        if (range.mustFail) return valueless(hi);
+        const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
+        if (side != Side::Mixed) {
+            if (needsFirst(side)) plain(lo++);
+            if (side == Side::Inside) {
+                const SampleIndex crossing = previousWholeCrossing(run_, hi, sweep.step);
+                if (crossing >= lo && crossing < hi) plain(crossing);
+            }
+            if (lo <= hi) plain(hi);
+            return;
+        }
+        const SampleIndex mid = lo + (hi - lo) / 2;
+        unseenBlock(lo, mid);
+        unseenBlock(mid + 1, hi);
+    }
+
+    // Samples near the screen: the whole-number crossings one by one, the blocks between.
+    void nearStretch(SampleIndex lo, SampleIndex hi) {
+        while (lo <= hi) {
+            const SampleIndex crossing = nextWholeCrossing(run_, lo, sweep.step);
+            nearBlock(lo, std::min(crossing, hi + 1) - 1);
+            if (crossing > hi) return;
+            plain(crossing);
+            lo = crossing + 1;
+        }
+    }
+
+    // Samples near the screen without a whole-number crossing.
+    void nearBlock(SampleIndex lo, SampleIndex hi) {
+        while (lo <= hi) {
+            if (hi - lo < smallBlock) {
+                for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+                return;
+            }
+            const FormulaRange range = rangeOf(lo, hi);
+            if (range.mustFail) return valueless(hi);
+            const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
+            if (side == Side::Mixed) break;
+            if (needsFirst(side)) {
+                plain(lo++);
+                continue;
+            }
+            if (side == Side::Outside) return plain(hi);
+            // Inside the interval: every sample draws a line to its pixel.
+            const Coord c1 = std::min(column(lo), column(hi));
+            const Coord c2 = std::max(column(lo), column(hi));
+            const Coord r1 = row(range.hi);
+            const Coord r2 = row(range.lo);
+            if (c2 < 1 || c1 > screenWidth - 2 || r2 < 1 || r1 > screenHeight - 2) return plain(hi);
+            // One pixel: a line to it, then lines from it to itself, all drawn by two.
+            if (c1 == c2 && r1 == r2) {
+                plain(lo);
+                return plain(hi);
+            }
+            break;
+        }
+        if (lo > hi) return;
+        const SampleIndex mid = lo + (hi - lo) / 2;
+        nearBlock(lo, mid);
+        nearBlock(mid + 1, hi);
+    }
+
+    FormulaCurve& f_;
+    const SampleRun& run_;
+};
+
+void drawFormulaCurves(void (*slice)(int, long double, long double)) {
+    for (int c = 1; c <= curvesToDraw(); ++c) {
+        sweep.lineStarted = false;
+        const CurveSettings& curve = settingsOf(c);
+        if (curve.tableInput != 0) {
+            drawCurve(c);
+        } else {
+            slice(c, curve.intervalXMinus, curve.intervalXPlus);
+        }
+    }
+}
+
+}  // namespace
+
+void drawFormulaSlicePlain(int c, long double from, long double to) {
+    FormulaCurve f{settingsOf(c), {}};
+    if (!beginFormulaCurve(c, f.program, from, to)) return;
+    sweep.sweepX = from;
+    do {
+        sampleAt(f, sweep.sweepX);
+    } while (advanced(to));
+    closeCurve(f);
+}
+
+void drawFormulaSliceFast(int c, long double from, long double to) {
+    FormulaCurve f{settingsOf(c), {}};
+    if (!beginFormulaCurve(c, f.program, from, to)) return;
+    sweep.sweepX = from;
+    // The first sample begins the line, so it is always taken on its own.
+    bool first = true;
+    do {
+        const SampleRun run = first ? SampleRun{} : sampleRunFrom(sweep.sweepX, sweep.step, to);
+        first = false;
+        if (run.count == 0) {
+            sampleAt(f, sweep.sweepX);
+        } else {
+            RunSweep(f, run).sweepRun();
+        }
+    } while (advanced(to));
+    closeCurve(f);
+}
+
+void drawFormulaCurvesPlain() { drawFormulaCurves(drawFormulaSlicePlain); }
+
+void drawFormulaCurvesFast() {
+    if (const RunObserver* observer = runObserver();
+        observer != nullptr && observer->watchesSweep()) {
+        drawFormulaCurvesPlain();
+        return;
+    }
+    drawFormulaCurves(drawFormulaSliceFast);
+}
