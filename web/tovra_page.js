@@ -1,7 +1,8 @@
 // The page's side of tovra's web back end (src/platform/backends/web/web_backend.cpp). This file is
 // put in front of the generated tovra.js, so it sees the module's FS, IDBFS, HEAPU8 and
 // exports. The page (index.html) holds a canvas#screen inside div#stage, the controls
-// input#upload, select#documents and button#download, p#status and button#restart.
+// input#upload, select#documents and button#download, input#formulas, p#status and
+// button#restart.
 
 var tovraPage = (function () {
   "use strict";
@@ -268,6 +269,7 @@ var tovraPage = (function () {
     element("restart").addEventListener("click", function () {
       location.reload();
     });
+    watchFormulasBox();
     // Keep the folder in IndexedDB for the next visit, even if the tab is closed
     // between two key waits.
     document.addEventListener("visibilitychange", function () {
@@ -276,8 +278,46 @@ var tovraPage = (function () {
     canvas.focus();
   };
 
+  // --- Evaluated formulas ---------------------------------------------------------
+
+  // tovra --formulas: asked for with ?formulas=1 (or turned off with ?formulas=0) in the
+  // address, so that a link can carry it, otherwise as the box was last left.
+  const formulasKey = "tovra.formulas";
+  page.formulasWanted = function () {
+    const asked = new URLSearchParams(location.search).get("formulas");
+    if (asked === "1" || asked === "0") return asked === "1";
+    try {
+      return localStorage.getItem(formulasKey) === "1";
+    } catch (error) {
+      return false;
+    }
+  };
+
+  // The switch is a start-up option of the program: a change of the box starts the page
+  // again, with the documents stored first.
+  function watchFormulasBox() {
+    const box = element("formulas");
+    box.checked = page.formulasWanted();
+    box.addEventListener("change", function () {
+      try {
+        localStorage.setItem(formulasKey, box.checked ? "1" : "0");
+      } catch (error) {
+        say("Volbu nelze ulozit v prohlizeci: " + error);
+      }
+      const address = new URL(location.href);
+      address.searchParams.delete("formulas");
+      const reload = function () {
+        location.replace(address.href);
+      };
+      if (running) page.storeFiles().then(reload, reload);
+      else reload();
+    });
+  }
+
   return page;
 })();
+
+if (tovraPage.formulasWanted()) Module["arguments"] = ["--formulas"];
 
 Module["onAbort"] = function (what) {
   document.getElementById("status").textContent = "tovra se zastavil: " + what;

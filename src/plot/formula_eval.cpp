@@ -120,13 +120,16 @@ class RangeEvaluation {
         mayFail = true;
         return {-infinity, infinity};
     }
+    // An end that is not finite leaves the range unknown; when even the lower end
+    // overflowed upwards (or the upper one downwards), every value did.
     Span checked(Span s) {
+        if (s.lo == infinity || s.hi == -infinity) mustFail = true;
         if (!std::isfinite(s.lo) || !std::isfinite(s.hi)) return unknown();
         return s;
     }
     Span ends(long double a, long double b) { return checked({std::min(a, b), std::max(a, b)}); }
     Span widened(Span s, long double argument) {
-        if (!std::isfinite(s.lo) || !std::isfinite(s.hi)) return unknown();
+        if (!std::isfinite(s.lo) || !std::isfinite(s.hi)) return checked(s);
         return {s.lo - slack(s.lo, argument), s.hi + slack(s.hi, argument)};
     }
 
@@ -174,9 +177,9 @@ class RangeEvaluation {
     Span corners(Span a, Span b, F f) {
         const long double p[] = {f(a.lo, b.lo), f(a.lo, b.hi), f(a.hi, b.lo), f(a.hi, b.hi)};
         for (long double v : p) {
-            if (!std::isfinite(v)) return unknown();
+            if (std::isnan(v)) return unknown();
         }
-        return {std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})};
+        return checked({std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})});
     }
 
     // Maxima at top + 2k pi, minima half a period on.
@@ -225,9 +228,11 @@ class RangeEvaluation {
                 if (base.lo == 0 && base.hi == 0) mustFail = true;
                 return unknown();
             }
-            Span s = widened(ends(f(base.lo, n), f(base.hi, n)), 0);
-            if (straddles && std::fmod(n, 2.0L) == 0) s.lo = 0;
-            return s;
+            const long double atLo = f(base.lo, n);
+            const long double atHi = f(base.hi, n);
+            // An even power across 0 takes its least value, 0, at 0.
+            if (straddles && std::fmod(n, 2.0L) == 0) return widened({0, std::max(atLo, atHi)}, 0);
+            return widened(ends(atLo, atHi), 0);
         }
         if (base.lo > 0) return widened(corners(base, exponent, f), 0);
         if (base.hi < 0 && exponent.lo == exponent.hi) mustFail = true;
@@ -261,6 +266,8 @@ FormulaRange formulaRange(const FormulaProgram& program, long double from, long 
     if (top != 1) return {-infinity, infinity, true, true};
     Span s = stack[0];
     const long double limit = float48Limit();
+    // Beyond Float48's range at both ends, no sample has a value.
+    if (s.lo >= limit || s.hi <= -limit) range.mustFail = true;
     if (!(s.lo > -limit && s.hi < limit)) s = range.unknown();
     FormulaRange result{s.lo, s.hi, range.mayFail, range.mustFail};
     if (!range.mayFail) {

@@ -172,23 +172,85 @@ class RunSweep {
                 continue;
             }
             if (side == Side::Outside) return plain(hi);
-            // Inside the interval: every sample draws a line to its pixel.
-            const Coord c1 = std::min(column(lo), column(hi));
-            const Coord c2 = std::max(column(lo), column(hi));
-            const Coord r1 = row(range.hi);
-            const Coord r2 = row(range.lo);
-            if (c2 < 1 || c1 > screenWidth - 2 || r2 < 1 || r1 > screenHeight - 2) return plain(hi);
-            // One pixel: a line to it, then lines from it to itself, all drawn by two.
-            if (c1 == c2 && r1 == r2) {
-                plain(lo);
-                return plain(hi);
-            }
-            break;
+            if (offScreen(lo, hi, range)) return plain(hi);
+            return insideRun(lo, hi);
         }
         if (lo > hi) return;
         const SampleIndex mid = lo + (hi - lo) / 2;
         nearBlock(lo, mid);
         nearBlock(mid + 1, hi);
+    }
+
+    // Whether no sample of lo..hi, whose values lie in range, has its pixel inside
+    // columns 1..638 and rows 1..478.
+    bool offScreen(SampleIndex lo, SampleIndex hi, const FormulaRange& range) const {
+        const Coord c1 = std::min(column(lo), column(hi));
+        const Coord c2 = std::max(column(lo), column(hi));
+        return c2 < 1 || c1 > screenWidth - 2 || row(range.lo) < 1 ||
+               row(range.hi) > screenHeight - 2;
+    }
+
+    // The pixel of sample j, which has a value.
+    ScreenPoint pixelAt(SampleIndex j) const {
+        long double y = 0;
+        if (!evaluateFormula(f_.program, run_.at(j), y)) return {farCoordinate, farCoordinate};
+        return sweepPixel(sweep.curve, run_.at(j), y);
+    }
+
+    // Samples lo..hi, all with values inside the Y interval, none at a whole number, the
+    // line begun and outsideInterval FALSE: each draws a line to its pixel, so a stretch
+    // of samples in one pixel draws what its first and last draw, and a stretch off the
+    // screen what its last does. Stretches are found pixel by pixel: where the next pixel
+    // begins is searched with single values from a guess (the last stretch's length),
+    // then the stretch before it is proven over its range before it is stepped over.
+    void insideRun(SampleIndex lo, SampleIndex hi) {
+        SampleIndex length = 1;
+        while (hi - lo >= smallBlock) {
+            const ScreenPoint p = pixelAt(lo);
+            const bool visible = insideScreen(p);
+            const SampleIndex next = firstTrue(lo + 1, hi, lo + length, [&](SampleIndex j) {
+                const ScreenPoint q = pixelAt(j);
+                return visible ? q != p : insideScreen(q);
+            });
+            const SampleIndex last = next - 1;
+            const FormulaRange range = rangeOf(lo, last);
+            if (last == lo) {
+                plain(lo);
+            } else if (range.mayFail || sideOf(range, f_.curve) != Side::Inside) {
+                pixelBisect(lo, last);
+            } else if (!visible && offScreen(lo, last, range)) {
+                plain(last);
+            } else if (visible && column(lo) == p.x && column(last) == p.x &&
+                       row(range.lo) == p.y && row(range.hi) == p.y) {
+                plain(lo);
+                plain(last);
+            } else {
+                pixelBisect(lo, last);
+            }
+            length = next - lo;
+            lo = next;
+        }
+        for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+    }
+
+    // The same samples, by halves, where a stretch could not be proven whole.
+    void pixelBisect(SampleIndex lo, SampleIndex hi) {
+        if (hi - lo < smallBlock) {
+            for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+            return;
+        }
+        const FormulaRange range = rangeOf(lo, hi);
+        if (!range.mayFail && sideOf(range, f_.curve) == Side::Inside) {
+            if (offScreen(lo, hi, range)) return plain(hi);
+            const Coord c = column(lo);
+            if (column(hi) == c && row(range.lo) == row(range.hi)) {
+                plain(lo);
+                return plain(hi);
+            }
+        }
+        const SampleIndex mid = lo + (hi - lo) / 2;
+        pixelBisect(lo, mid);
+        pixelBisect(mid + 1, hi);
     }
 
     FormulaCurve& f_;
