@@ -1,7 +1,6 @@
 #include "plot/formula_parse.h"
 
-#include <charconv>
-#include <limits>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -177,16 +176,10 @@ class Parser {
             if (!isDigit(peek())) return fail("chybi cislo", here());
             while (isDigit(peek())) decimal += text_[at_++];
         }
-        long double value = 0;
-        const char* end = decimal.data() + decimal.size();
-        const auto [stop, error] = std::from_chars(decimal.data(), end, value);
-        if (error == std::errc::result_out_of_range) {
-            // Beyond the extended range: a number no sample can take a value from.
-            value = decimal.find("E-") == std::string::npos
-                        ? std::numeric_limits<long double>::infinity()
-                        : 0.0L;
-        }
-        (void)stop;
+        // The C library reads the decimal to the nearest extended value, in the "C"
+        // locale the programs run in; beyond the extended range it gives an infinity
+        // (a number no sample takes a value from), below it 0.
+        const long double value = std::strtold(decimal.c_str(), nullptr);
         return emit(FormulaOp::Number, value);
     }
 
