@@ -51,20 +51,6 @@ void loadFormulaDefault(int formula) {
     document.curves[1].formula.assign(benchFormulas[formula].ours);
 }
 
-// The ten curves of the widest extreme document, each with a formula of its own.
-void loadFormulaExtreme() {
-    loadExtremeDocument(2, 100);
-    for (int c = 1; c <= maxCurves; ++c)
-        document.curves[static_cast<std::size_t>(c)].formula.assign(benchFormulas[c - 1].ours);
-}
-
-std::string extremeGnuplot() {
-    std::string plot;
-    for (int c = 0; c < maxCurves; ++c)
-        plot += (c == 0 ? "" : ", ") + std::string(benchFormulas[c].gnuplot);
-    return plot;
-}
-
 void reportAgainst(benchmark::State& state, double ours, double theirs) {
     if (theirs > 0 && ours > 0) state.counters["vs_gnuplot_1e6"] = theirs / ours;
 }
@@ -93,22 +79,21 @@ void BM_FormulaDefaultChart(benchmark::State& state) {
                   gnuplotSeconds(gnuplotSamples, benchFormulas[formula].gnuplot));
 }
 
-void BM_FormulaExtremeWidestChart(benchmark::State& state) {
-    benchBackend();
-    setFormulasEvaluated(true);
-    double total = 0;
-    for (auto _ : state) {
-        loadFormulaExtreme();
-        const double s = seconds(drawWholeChart);
-        state.SetIterationTime(s);
-        total += s;
-    }
-    setFormulasEvaluated(false);
-    reportAgainst(state, total / static_cast<double>(state.iterations()),
-                  gnuplotSeconds(gnuplotSamples, extremeGnuplot(), -100000, 100000));
+#ifdef TOVRA_RENDER
+// The ten curves of the widest extreme document, each with a formula of its own.
+void loadFormulaExtreme() {
+    loadExtremeDocument(2, 100);
+    for (int c = 1; c <= maxCurves; ++c)
+        document.curves[static_cast<std::size_t>(c)].formula.assign(benchFormulas[c - 1].ours);
 }
 
-#ifdef TOVRA_RENDER
+std::string extremeGnuplot() {
+    std::string plot;
+    for (int c = 0; c < maxCurves; ++c)
+        plot += (c == 0 ? "" : ", ") + std::string(benchFormulas[c].gnuplot);
+    return plot;
+}
+
 // The loaded document written as a .tov file in the temporary folder.
 std::string writtenDocument(const std::string& name) {
     const std::string path = (std::filesystem::temp_directory_path() / name).string();
@@ -162,10 +147,6 @@ BENCHMARK(BM_FormulaDefaultChart)
     ->DenseRange(0, benchFormulaCount - 1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FormulaExtremeWidestChart)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 #ifdef TOVRA_RENDER
 BENCHMARK(BM_FormulaDefaultRender)
     ->DenseRange(0, benchFormulaCount - 1)

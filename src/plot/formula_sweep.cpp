@@ -119,11 +119,102 @@ class RunSweep {
         return !sweep.lineStarted || sweep.outsideInterval != (side == Side::Outside);
     }
 
+    // What one sample is, by its own value.
+    enum class Kind : std::uint8_t { Inside, Outside, Valueless };
+
+    Kind kindAt(SampleIndex j) const {
+        long double y = 0;
+        if (!evaluateFormula(f_.program, run_.at(j), y)) return Kind::Valueless;
+        const CurveSettings& k = f_.curve;
+        return k.intervalYMinus <= y && y <= k.intervalYPlus ? Kind::Inside : Kind::Outside;
+    }
+
+    // Whether every sample of a..b is proven to be of kind k.
+    bool proven(SampleIndex a, SampleIndex b, Kind k) const {
+        const FormulaRange range = rangeOf(a, b);
+        if (k == Kind::Valueless) return range.mustFail;
+        if (range.mayFail) return false;
+        return sideOf(range, f_.curve) == (k == Kind::Inside ? Side::Inside : Side::Outside);
+    }
+
+    // The first sample s >= lo from which on to `last`, a sample of kind k, every sample
+    // is proven to be of that kind: by ranges doubling backwards, then halving.
+    SampleIndex provenFrom(SampleIndex lo, SampleIndex last, Kind k) const {
+        SampleIndex good = last;
+        SampleIndex bad = lo - 1;
+        for (SampleIndex width = 1;; width *= 2) {
+            const SampleIndex a = std::max(lo, last - width);
+            if (!proven(a, last, k)) {
+                bad = a;
+                break;
+            }
+            good = a;
+            if (a == lo) return lo;
+        }
+        while (good - bad > 1) {
+            const SampleIndex mid = bad + (good - bad) / 2;
+            (proven(mid, last, k) ? good : bad) = mid;
+        }
+        return good;
+    }
+
+    // Sample j worked as the reference works it, after the sample before it (or, for the
+    // block's first, after what came before the block): only whether that one lay
+    // inside the interval matters to it.
+    void plainAfter(SampleIndex j, SampleIndex lo, bool outsideBefore) {
+        sweep.outsideInterval = j == lo ? outsideBefore : kindAt(j - 1) != Kind::Inside;
+        plain(j);
+    }
+
+    // Samples that draw nothing visible, once the line is begun. Of all they do, only the
+    // state is left: the current position from the last marked point, the colour, the
+    // pixel and value from the last sample with a value, outsideInterval and x from the
+    // last sample. So only those samples are worked, found from the end backwards over
+    // stretches of one kind proven by ranges.
+    void unseenTail(SampleIndex lo, SampleIndex hi) {
+        const bool outsideBefore = sweep.outsideInterval;
+        SampleIndex lastValued = -1;
+        SampleIndex lastMarked = -1;
+        for (SampleIndex cursor = hi; cursor >= lo;) {
+            const Kind k = kindAt(cursor);
+            if (k != Kind::Valueless && lastValued < 0) lastValued = cursor;
+            const SampleIndex from = provenFrom(lo, cursor, k);
+            // A sample inside the interval is marked at a whole number, and when it
+            // follows one that is not inside; one outside when it follows one inside.
+            if (k == Kind::Inside) {
+                const SampleIndex crossing = previousWholeCrossing(run_, cursor, sweep.step);
+                if (crossing >= from) {
+                    lastMarked = crossing;
+                    break;
+                }
+            }
+            if (from == lo) {
+                if (k == Kind::Inside && outsideBefore) lastMarked = lo;
+                if (k == Kind::Outside && !outsideBefore) lastMarked = lo;
+                break;
+            }
+            const Kind before = kindAt(from - 1);
+            if (k == Kind::Inside && before != Kind::Inside) {
+                lastMarked = from;
+                break;
+            }
+            if (k == Kind::Outside && before == Kind::Inside) {
+                lastMarked = from;
+                break;
+            }
+            cursor = from - 1;
+        }
+        if (lastMarked >= 0) plainAfter(lastMarked, lo, outsideBefore);
+        if (lastValued > lastMarked) plainAfter(lastValued, lo, outsideBefore);
+        if (hi > lastValued && hi > lastMarked) plain(hi);
+    }
+
     // Samples that draw nothing visible: far off the screen or stepped over. They leave
     // only state, which the last sample, and for the current position the last marked
     // point, set.
     void unseenBlock(SampleIndex lo, SampleIndex hi) {
         if (lo > hi) return;
+        if (sweep.lineStarted && hi - lo >= smallBlock) return unseenTail(lo, hi);
         if (hi - lo < smallBlock) {
             for (SampleIndex j = lo; j <= hi; ++j) plain(j);
             return;

@@ -301,6 +301,15 @@ const EdgeCase edgeCases[] = {
          k.intervalYMinus = -3;
          k.intervalYPlus = 2;
      }},
+    // Out of the interval at -5, far left of the screen, and without values from -3 on:
+    // the mark of leaving is the last one, so it leaves the position.
+    {"far mark of leaving, no closing point", "x+8+0/O(-x-3)", -9, -2,
+     [](CurveSettings& k) {
+         xScale(200, 1);
+         document.yAxisX = 636;
+         k.intervalYMinus = -3;
+         k.intervalYPlus = 3;
+     }},
     {"no values below 0", "L(x)", -5, 5,
      [](CurveSettings& k) {
          document.precision = 5000;
