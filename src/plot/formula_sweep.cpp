@@ -1,6 +1,7 @@
 #include "plot/formula_sweep.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/document_state.h"
 #include "core/run_observer.h"
@@ -250,7 +251,10 @@ class RunSweep {
     // Samples near the screen without a whole-number crossing.
     void nearBlock(SampleIndex lo, SampleIndex hi) {
         while (lo <= hi) {
-            if (hi - lo < smallBlock) {
+            // Where samples are a few to a column (the default document's two) there is
+            // nothing to step over: proofs would only cost.
+            const SampleIndex columns = std::abs(column(hi) - column(lo));
+            if (hi - lo < smallBlock || columns > (hi - lo) / 4) {
                 for (SampleIndex j = lo; j <= hi; ++j) plain(j);
                 return;
             }
