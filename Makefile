@@ -48,8 +48,10 @@ $(WEB_BUILD)/CMakeCache.txt: | deps $(BUILD)/CMakeCache.txt
 	  -DTOVRA_MAKE_FONT=$(abspath $(BUILD))/src/platform/tovra_make_font
 
 web: deps $(BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) --target tovra_make_font -j $(JOBS)
+	cmake --build $(BUILD) --target tovra_make_font tovra_make_desktop_icons -j $(JOBS)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	mkdir -p $(WEB_BUILD)/icons
+	$(BUILD)/src/render/tovra_make_desktop_icons $(WEB_BUILD)/icons 192 512
 
 serve: web
 	node web/serve.mjs $(WEB_BUILD) $(WEB_PORT)

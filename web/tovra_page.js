@@ -1,8 +1,9 @@
 // The page's side of tovra's web back end (src/platform/backends/web/web_backend.cpp). This file is
 // put in front of the generated tovra.js, so it sees the module's FS, IDBFS, HEAPU8 and
-// exports. The page (index.html) holds a canvas#screen inside div#stage, the controls
-// input#upload, select#documents and button#download, input#formulas, p#status and
-// button#restart.
+// exports. The page (index.html) holds a canvas#screen inside div#stage, p#position under
+// it, the key bar div#keys (its buttons with data-key, button#typing-key and
+// input#typing), the controls input#upload, select#documents, button#download,
+// input#formulas and button#keys-toggle, p#status and button#restart.
 
 var tovraPage = (function () {
   "use strict";
@@ -45,16 +46,25 @@ var tovraPage = (function () {
 
   // --- The screen ---------------------------------------------------------------
 
-  // The largest whole number of device pixels per pixel that fits the window, centred.
+  // As large as the window allows, whole and centred: the largest whole number of device
+  // pixels per pixel when that fills at least 85 % of the fitting size (crisp and even),
+  // otherwise the fitting size itself, drawn pixelated.
+  function pictureScale(roomWidth, roomHeight) {
+    const fitting = Math.min(roomWidth / width, roomHeight / height);
+    const whole = Math.floor(fitting);
+    return whole >= 1 && whole >= 0.85 * fitting ? whole : fitting;
+  }
+
   function fitCanvas() {
     if (!canvas) return;
     const stage = element("stage");
     const full = document.fullscreenElement === stage;
     const ratio = window.devicePixelRatio || 1;
+    const below = ["position", "keys", "controls", "status"].reduce((sum, id) => sum + element(id).offsetHeight, 0);
     const room = full
       ? { w: window.innerWidth, h: window.innerHeight }
-      : { w: stage.clientWidth, h: window.innerHeight - element("controls").offsetHeight - 16 };
-    const scale = Math.max(1, Math.floor(Math.min((room.w * ratio) / width, (room.h * ratio) / height)));
+      : { w: stage.clientWidth, h: Math.max(height / 4, window.innerHeight - below) };
+    const scale = pictureScale(room.w * ratio, room.h * ratio);
     canvas.style.width = (width * scale) / ratio + "px";
     canvas.style.height = (height * scale) / ratio + "px";
   }
@@ -93,17 +103,12 @@ var tovraPage = (function () {
     return target && target !== canvas && /^(INPUT|SELECT|BUTTON|TEXTAREA|A)$/.test(target.tagName);
   }
 
-  function onKeyDown(event) {
-    if (!running || page.exitCode !== null || isControl(event.target)) return;
-    const text = event.code + "\n" + event.key;
-    stringToUTF8(text, _tovra_key_text(), 128);
-    const taken = _tovra_key(event.altKey ? 1 : 0, event.ctrlKey ? 1 : 0, event.metaKey ? 1 : 0);
-    if (taken === 0) return;
-    event.preventDefault();
-    if (taken === 2) {
-      toggleFullScreen();
-      return;
-    }
+  function accepting() {
+    return running && page.exitCode === null;
+  }
+
+  // Codes were queued: the program goes on if it waits for a key.
+  function keyGiven() {
     page.lastKeyAt = performance.now();
     if (wakeUp) {
       const wake = wakeUp;
@@ -111,6 +116,130 @@ var tovraPage = (function () {
       page.waitingForKey = false;
       wake();
     }
+  }
+
+  // A key by its KeyboardEvent `code` and `key`: 0 when it is not the program's, 1 when
+  // it gave codes, 2 for the full-screen toggle.
+  function giveKey(code, key, alt, control, meta) {
+    stringToUTF8(code + "\n" + key, _tovra_key_text(), 4096);
+    const taken = _tovra_key(alt ? 1 : 0, control ? 1 : 0, meta ? 1 : 0);
+    if (taken === 1) keyGiven();
+    return taken;
+  }
+
+  // Typed characters that came without key events.
+  function giveText(text) {
+    if (!accepting() || !text) return;
+    stringToUTF8(text, _tovra_key_text(), 4096);
+    if (_tovra_text() === 1) keyGiven();
+  }
+
+  function onKeyDown(event) {
+    const typing = event.target === element("typing");
+    if (!accepting() || (isControl(event.target) && !typing)) return;
+    // A phone's keyboard may leave `code` empty for the keys it names (Enter, Backspace).
+    const taken = giveKey(event.code || event.key, event.key, event.altKey, event.ctrlKey, event.metaKey);
+    if (taken === 0) return;
+    event.preventDefault();
+    if (taken === 2) toggleFullScreen();
+  }
+
+  // --- The pointer and touch ----------------------------------------------------
+
+  // The picture pixel under a pointer event, or null off the picture.
+  function picturePixel(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - box.left) * width) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * height) / box.height);
+    return x >= 0 && x < width && y >= 0 && y < height ? { x, y } : null;
+  }
+
+  // The pointer actions of the program: 0 click, 1 right click, 2/3 wheel up/down, 4/5
+  // the same with Shift.
+  function givePointer(action, event) {
+    const at = picturePixel(event);
+    if (!accepting() || !at) return;
+    if (_tovra_pointer(action, at.x, at.y) === 1) keyGiven();
+  }
+
+  function onPointerDown(event) {
+    if (event.button === 0) givePointer(0, event);
+    else if (event.button === 2) givePointer(1, event);
+    else return;
+    event.preventDefault();
+    canvas.focus();
+  }
+
+  // One step of the wheel is 100 pixels of scrolling, so that a touchpad's many small
+  // deltas do not race through the values; one event gives one step at most, since the
+  // keys of a step are worked out for the screen as it is now. With Shift some browsers
+  // scroll sideways.
+  let wheelRest = 0;
+  function onWheel(event) {
+    event.preventDefault();
+    const delta = event.deltaY !== 0 ? event.deltaY : event.shiftKey ? event.deltaX : 0;
+    wheelRest += delta * (event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 800 : 1);
+    if (Math.abs(wheelRest) < 100) return;
+    const up = wheelRest < 0;
+    wheelRest = 0;
+    givePointer((up ? 2 : 3) + (event.shiftKey ? 2 : 0), event);
+  }
+
+  function onPointerMove(event) {
+    if (!running) return;
+    const at = picturePixel(event);
+    _tovra_pointer_move(at ? at.x : -1, at ? at.y : -1);
+  }
+
+  page.showReadout = function (text) {
+    element("position").textContent = text;
+  };
+
+  // --- The key bar --------------------------------------------------------------
+
+  // Without a keyboard (a phone, a tablet) the bar is shown; otherwise a button shows it.
+  function showKeyBar(shown) {
+    element("keys").hidden = !shown;
+    element("keys-toggle").setAttribute("aria-pressed", shown ? "true" : "false");
+    fitCanvas();
+  }
+
+  function startKeyBar() {
+    const noKeyboard = window.matchMedia("(hover: none) and (pointer: coarse)").matches;
+    showKeyBar(noKeyboard);
+    element("keys-toggle").addEventListener("click", function () {
+      showKeyBar(element("keys").hidden);
+    });
+    for (const button of element("keys").querySelectorAll("button[data-key]")) {
+      // Pressed without taking the focus from where typing goes.
+      button.addEventListener("pointerdown", (event) => event.preventDefault());
+      button.addEventListener("click", function () {
+        if (accepting()) giveKey(button.dataset.key, button.dataset.key, false, false, false);
+      });
+    }
+    // The device's own keyboard types into a field of its own; what arrives there goes
+    // to the program as typed characters, and the field is emptied again.
+    const typing = element("typing");
+    element("typing-key").addEventListener("click", function () {
+      typing.focus();
+    });
+    typing.addEventListener("input", function (event) {
+      if (event.isComposing) return;
+      if (event.inputType === "deleteContentBackward") giveKey("Backspace", "Backspace", false, false, false);
+      else if (event.inputType === "insertLineBreak") giveKey("Enter", "Enter", false, false, false);
+      else giveText(typing.value);
+      typing.value = "";
+    });
+    typing.addEventListener("compositionend", function () {
+      giveText(typing.value);
+      typing.value = "";
+    });
+    // A paste anywhere on the page but in its controls.
+    document.addEventListener("paste", function (event) {
+      if (isControl(event.target) && event.target !== typing) return;
+      event.preventDefault();
+      giveText(event.clipboardData.getData("text"));
+    });
   }
 
   // --- Files --------------------------------------------------------------------
@@ -255,6 +384,14 @@ var tovraPage = (function () {
     window.addEventListener("resize", fitCanvas);
     document.addEventListener("fullscreenchange", fitCanvas);
     window.addEventListener("keydown", onKeyDown);
+    canvas.addEventListener("pointerdown", onPointerDown);
+    canvas.addEventListener("pointermove", onPointerMove);
+    canvas.addEventListener("pointerleave", onPointerMove);
+    canvas.addEventListener("wheel", onWheel, { passive: false });
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+    startKeyBar();
+    // After one visit the page starts without the network.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(function () {});
     element("upload").addEventListener("change", function (event) {
       const files = Array.from(event.target.files);
       event.target.value = "";

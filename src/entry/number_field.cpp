@@ -9,6 +9,7 @@
 #include "entry/table_editor.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void editNumberField(float& value) {
     bool accepted = false;
     unsigned char code = 0;
     do {
+        offerRightClickEscape();
         code = ReadKey();
         drawEntryInner(oldText);
         typeIntoNewText(newText, code,

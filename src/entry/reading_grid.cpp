@@ -11,6 +11,7 @@
 #include "entry/table_editor.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 namespace {
 
@@ -100,6 +101,25 @@ void changeSetting(int cell) {
     }
 }
 
+// A click on a cell moves the cursor there, and on the cursor's own cell changes its
+// setting as Enter does; a right click is Esc.
+void offerCellKeys(int cursor) {
+    const std::string up{'\0', 'H'}, down{'\0', 'P'}, left{'\0', 'K'}, right{'\0', 'M'};
+    for (int cell = 1; cell <= cellCount; ++cell) {
+        // Rows first, in the cursor's column, then along the cell's row.
+        std::string keys;
+        if (cell == cursor) keys = std::string(1, keyEnter);
+        for (int row = cellRow(cursor); row < cellRow(cell); ++row) keys += down;
+        for (int row = cellRow(cell); row < cellRow(cursor); ++row) keys += up;
+        for (int curve = cellCurve(cursor); curve < cellCurve(cell); ++curve) keys += right;
+        for (int curve = cellCurve(cell); curve < cellCurve(cursor); ++curve) keys += left;
+        const int x = columnX(cellCurve(cell));
+        const int y = rowY(cellRow(cell));
+        offerPointerKeys(PointerArea{x - 15, y - 15, x + 14, y + 14}, PointerAction::Click, keys);
+    }
+    offerRightClickEscape();
+}
+
 }  // namespace
 
 void editReadings() {
@@ -110,6 +130,7 @@ void editReadings() {
     do {
         drawHeader();
         drawContents();
+        offerCellKeys(cursor);
         // A key without a character is 0, which does nothing, then its scan code.
         code = ReadKey();
         switch (code) {

@@ -8,6 +8,7 @@
 #include "entry/scratch_file.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 namespace {
 
@@ -103,6 +104,28 @@ float& cursorValue(const TableCursor& cursor) {
     return cursor.column == Column::X ? table.tableX[point] : table.tableY[point];
 }
 
+// A click on a cell moves the cursor there, and on the cursor's own cell opens it as
+// Enter does; a click on the confirm row confirms; a right click is Esc.
+void offerCellKeys(const TableCursor& cursor) {
+    const std::string up{'\0', 'H'}, down{'\0', 'P'}, end{'\0', 'O'}, sideways{'\0', 'M'};
+    for (int r = 1; r <= maxPoints; ++r) {
+        for (Column column : {Column::X, Column::Y}) {
+            std::string keys;
+            if (r == cursor.row && column == cursor.column) keys = std::string(1, keyEnter);
+            if (column != cursor.column) keys += sideways;
+            for (int i = cursor.row; i < r; ++i) keys += down;
+            for (int i = r; i < cursor.row; ++i) keys += up;
+            const PointerArea cell = column == Column::X
+                                         ? PointerArea{101, 151 + 15 * r, 319, 164 + 15 * r}
+                                         : PointerArea{321, 151 + 15 * r, 539, 164 + 15 * r};
+            offerPointerKeys(cell, PointerAction::Click, keys);
+        }
+    }
+    offerPointerKeys(PointerArea{101, 316, 539, 329}, PointerAction::Click,
+                     end + std::string(1, keyEnter));
+    offerRightClickEscape();
+}
+
 }  // namespace
 
 void editCurveTable() {
@@ -113,6 +136,7 @@ void editCurveTable() {
     for (;;) {
         drawTableScreen(cursor);
         drawTableValues(cursor);
+        offerCellKeys(cursor);
         // A key without a character is 0, which matches nothing, and then its scan code,
         // which acts like the character of that code: "P" moves down like Down.
         switch (ReadKey()) {

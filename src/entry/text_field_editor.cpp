@@ -6,6 +6,7 @@
 #include "entry/entry_panel.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 #include "platform/runtime/run_state.h"
 
 bool freeTextInput = false;
@@ -42,6 +43,7 @@ void editTextField(Text40& text) {
     Text40 newText;
     unsigned char code = 0;
     do {
+        offerRightClickEscape();
         code = ReadKey();
         drawEntryInner(oldText.view());
         typeIntoNewText(newText, code,

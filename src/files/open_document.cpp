@@ -6,6 +6,7 @@
 #include "files/file_messages.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 void openDocument() {
     if (!enteredOnSlot(1)) return;
@@ -21,6 +22,7 @@ void openDocument() {
         }
         menu.selected = 1;
         showFileMessage(12, fileMessage(fileName, " neexistuje!"));
+        offerPointerAnyKey();
         ReadKey();
     }
     settextjustify(CENTER_TEXT, CENTER_TEXT);

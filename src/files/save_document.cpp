@@ -5,6 +5,7 @@
 #include "files/file_messages.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 
 namespace {
 
@@ -71,11 +72,13 @@ void saveDocument() {
                 // The document is still all in memory: the user may try another name.
                 clearMessageLine();
                 showFileMessage(12, fileMessage(fileName, " nelze vytvorit!"));
+                offerPointerAnyKey();
                 ReadKey();
                 continue;
             }
             clearMessageLine();
             showFileMessage(4, fileMessage(fileName, " byl ulozen!"));
+            offerPointerAnyKey();
             ReadKey();
             break;
         }

@@ -12,6 +12,8 @@ namespace {
 constexpr std::uint8_t axisIconCount = 11;
 constexpr int lowestRow = 0, highestRow = 479;
 constexpr int lowestColumn = 0, highestColumn = 639;
+// The two positions, which "+ - * /" move.
+constexpr std::uint32_t numberSlots = slotBits({1, 2});
 
 void actOnEnter() {
     switch (menu.selected) {
@@ -66,7 +68,7 @@ void runAxisPage() {
     enterPage();
     for (;;) {
         serveHelpKey();
-        runPageMenu(MenuPage::AxisPage, axisIconCount);
+        runPageMenu(MenuPage::AxisPage, axisIconCount, numberSlots);
         if (enteredOnSlot(menu.selected)) actOnEnter();
         applyPositionKey(menu.lastKey);
         if (leftThroughBack()) return;

@@ -29,6 +29,9 @@ CurveSettings& settleCurrentCurve() {
     return document.curves[current];
 }
 
+// The slots whose adjusters the wheel turns.
+constexpr std::uint32_t numberSlots = slotBits({4, 8, 10, 11, 12, 13, 18});
+
 void adjustHighlighted(CurveSettings& curve, unsigned char key) {
     switch (menu.selected) {
         case 4: adjustWord(curve.markerSize, 1, 100, key); break;
@@ -87,7 +90,7 @@ void runCurvePage() {
     for (;;) {
         CurveSettings& curve = settleCurrentCurve();
         serveHelpKey();
-        runPageMenu(MenuPage::CurvePage, curveIconCount);
+        runPageMenu(MenuPage::CurvePage, curveIconCount, numberSlots);
         adjustHighlighted(curve, menu.lastKey);
         if (leftThroughBack()) return;
         if (UpCase(menu.lastKey) == keyEnter) actOnEnter(curve);

@@ -5,6 +5,7 @@
 #include "platform/files/text_file.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 #include "platform/runtime/program_location.h"
 #include "platform/runtime/run_state.h"
 
@@ -109,6 +110,7 @@ void showWindow(TextFile& file, const std::string& firstLine) {
 
     // The whole key closes the window: a two-part key leaves no scan code behind that
     // the page would take for a key of its own (F1 would reopen the window).
+    offerPointerAnyKey();
     if (ReadKey() == 0) ReadKey();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     cleardevice();

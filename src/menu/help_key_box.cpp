@@ -1,5 +1,6 @@
 #include "menu/help.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/pointer.h"
 
 void drawHelpKeyBox() {
     setfillstyle(1, 0);
@@ -17,4 +18,6 @@ void drawHelpKeyBox() {
     outtextxy(624, 462, "F1");
     setcolor(0);
     outtextxy(623, 461, "F1");
+    // Drawn on every page before its key is read: a click on the box is F1.
+    offerPointerKeys(PointerArea{607, 449, 637, 473}, PointerAction::Click, std::string{'\0', ';'});
 }

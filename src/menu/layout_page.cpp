@@ -31,6 +31,9 @@ std::uint16_t tickBound(std::uint16_t spacing) {
     return static_cast<std::uint16_t>(half);  // 0..32768
 }
 
+// The slots whose adjusters the wheel turns.
+constexpr std::uint32_t numberSlots = slotBits({1, 2, 3, 4, 5, 6, 7, 8, 18, 19, 20, 21});
+
 // Every key reaches the adjuster of the highlighted slot, navigation keys included.
 void adjustHighlighted(unsigned char key) {
     DocumentState& d = document;
@@ -76,7 +79,7 @@ void runLayoutPage() {
     for (;;) {
         runCurvePage();
         serveHelpKey();
-        runPageMenu(MenuPage::LayoutPage, layoutIconCount);
+        runPageMenu(MenuPage::LayoutPage, layoutIconCount, numberSlots);
         adjustHighlighted(menu.lastKey);
         if (leftThroughBack()) return;
         if (UpCase(menu.lastKey) == keyEnter) actOnEnter();

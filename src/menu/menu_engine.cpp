@@ -2,6 +2,7 @@
 
 #include "core/menu_state.h"
 #include "menu/icon_pictures.h"
+#include "menu/icon_pointer.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
 
@@ -12,6 +13,9 @@ constexpr int gridTop = 32;
 constexpr int cellPitch = 96;
 constexpr int gridRightEnd = 608;
 constexpr int iconsPerRow = 6;
+
+// The number icons of the page now painted, one bit a slot.
+std::uint32_t pageNumberSlots = 0;
 
 constexpr int frameSelected = 12;
 constexpr int frameOther = 9;
@@ -38,6 +42,8 @@ void paintIcon(std::int16_t x, std::int16_t y) {
 // The icon of slot paintIndex at the paint cursor; the cursor moves on, six to a row.
 void paintNextIcon() {
     paintIcon(menu.paintX, menu.paintY);
+    offerIconPointerKeys(menu.paintIndex, menu.paintX, menu.paintY, menu.selected,
+                         ((pageNumberSlots >> menu.paintIndex) & 1u) != 0);
     ++menu.paintIndex;
     menu.paintX = static_cast<std::int16_t>(menu.paintX + cellPitch);
     if (menu.paintX >= gridRightEnd) {
@@ -52,6 +58,8 @@ void runMenu() {
     menu.paintX = gridLeft;
     // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
     while (menu.paintIndex != menu.iconCount) paintNextIcon();
+    // The start page has no "Zpet".
+    if (menu.page != MenuPage::StartPage) offerBackPointerKey();
     menu.lastKey = ReadKey();
     applyNavigationKey();
 }
@@ -63,7 +71,8 @@ void enterPage() {
     beginPageScreen();
 }
 
-void runPageMenu(MenuPage page, std::uint8_t iconCount) {
+void runPageMenu(MenuPage page, std::uint8_t iconCount, std::uint32_t numberSlots) {
+    pageNumberSlots = numberSlots;
     menu.iconCount = iconCount;
     menu.page = page;
     menu.paintIndex = 0;

@@ -3,6 +3,7 @@
 // moving the highlight, and leaving through "Zpet".
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/menu_state.h"
 
@@ -12,8 +13,16 @@ void enterPage();
 
 // One pass's menu: the page and its icon count are set, every icon of the page is
 // painted, then exactly one key is read into lastKey and applied by applyNavigationKey.
-// It never waits for Enter.
-void runPageMenu(MenuPage page, std::uint8_t iconCount);
+// It never waits for Enter. Bit s of `numberSlots` marks slot s as a number icon, which
+// the wheel changes.
+void runPageMenu(MenuPage page, std::uint8_t iconCount, std::uint32_t numberSlots = 0);
+
+// The bits of runPageMenu's `numberSlots` for the slots given.
+constexpr std::uint32_t slotBits(std::initializer_list<int> slots) {
+    std::uint32_t bits = 0;
+    for (const int slot : slots) bits |= std::uint32_t{1} << slot;
+    return bits;
+}
 
 // Completes a two-part key and moves selected by the navigation table.
 void applyNavigationKey();

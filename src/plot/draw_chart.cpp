@@ -5,6 +5,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
 #include "plot/chart_frame.h"
+#include "plot/chart_readout.h"
 #include "plot/curve_sweep.h"
 #include "plot/formula_check.h"
 #include "plot/reading_lines.h"
@@ -33,6 +34,11 @@ void drawChart() {
     if (curvesLast) drawCurves();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     for (int c = 1; c <= maxCurves; ++c) drawReadingLines(c);
+    // Any key ends the chart, and so does a click; meanwhile the pointer's place is
+    // shown in chart values beside the picture.
+    const ChartReadout readout;
+    showPointerReadout(readout);
+    offerPointerAnyKey();
     ReadKey();
     setbkcolor(0);
     setlinestyle(0, 0, 0);

@@ -5,6 +5,7 @@
 #include "core/run_options.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 #include "plot/formula_check.h"
 
 void showFormulaMessage(int curve) {
@@ -26,6 +27,7 @@ void showFormulaMessage(int curve) {
         setcolor(12);
         outtextxy(320, 280, formulaFaultText(formula));
     }
+    offerPointerAnyKey();
     ReadKey();
     cleardevice();
 }

@@ -3,6 +3,7 @@
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
 #include "platform/runtime/halt.h"
 #include "shell/program.h"
 
@@ -43,6 +44,7 @@ void showTitleScreen() {
 
     // Only the first code of a two-part key is taken here; its scan code is left
     // for the start page.
+    offerPointerAnyKey();
     ReadKey();
 }
 

@@ -29,41 +29,24 @@ TEST(BrowserKeysTest, KeysGiveTheCodesOfTheWindow) {
     BrowserKey altGraph = plain("KeyQ", "\\");  // AltGr reported as Ctrl+Alt
     altGraph.alt = altGraph.control = true;
     const std::vector<BrowserCase> cases = {
+        // The keys come from the shared key table (tests/platform/pc_keys_test.cpp);
+        // here only that the page finds them by `code` and what is the page's own.
         {plain("Enter", "Enter"), "\r"},
-        {plain("NumpadEnter", "Enter"), "\r"},
-        {plain("Escape", "Escape"), "\x1b"},
-        {plain("Backspace", "Backspace"), "\b"},
-        {plain("Tab", "Tab"), "\t"},
-        {plain("Home", "Home"), two('G')},
         {plain("ArrowUp", "ArrowUp"), two('H')},
-        {plain("PageUp", "PageUp"), two('I')},
-        {plain("ArrowLeft", "ArrowLeft"), two('K')},
-        {plain("ArrowRight", "ArrowRight"), two('M')},
-        {plain("End", "End"), two('O')},
-        {plain("ArrowDown", "ArrowDown"), two('P')},
-        {plain("PageDown", "PageDown"), two('Q')},
-        {plain("Delete", "Delete"), two('S')},
-        {plain("F1", "F1"), two(';')},
-        {plain("F2", "F2"), two('<')},
+        {plain("Insert", "Insert"), two('R')},
         {plain("F4", "F4"), two('>')},
         // The browser's own function keys stay the browser's.
         {plain("F5", "F5"), ""},
         {plain("F12", "F12"), ""},
-        // The keypad's operators and 5 whatever NumLock says (key shows which).
-        {plain("NumpadAdd", "+"), "+"},
-        {plain("NumpadSubtract", "-"), "-"},
-        {plain("NumpadMultiply", "*"), "*"},
-        {plain("NumpadDivide", "/"), "/"},
-        {plain("Numpad5", "5"), "5"},
+        // The keypad keys: what `key` names says whether NumLock typed.
         {plain("Numpad5", "Clear"), "5"},
-        // The other keypad keys: digits with NumLock on, cursor keys with it off.
         {plain("Numpad7", "7"), "7"},
         {plain("Numpad7", "Home"), two('G')},
-        {plain("Numpad8", "ArrowUp"), two('H')},
-        {plain("Numpad3", "PageDown"), two('Q')},
-        {plain("Numpad0", "Insert"), two('R')},
         {plain("NumpadDecimal", ","), "."},
         {plain("NumpadDecimal", "Delete"), two('S')},
+        // The page's key bar names its keys by what they type.
+        {plain("+", "+"), "+"},
+        {plain("/", "/"), "/"},
         // Typed characters, as the window's text input converts them.
         {plain("KeyA", "a"), "a"},
         {plain("KeyA", "A"), "A"},

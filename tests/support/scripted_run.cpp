@@ -3,8 +3,9 @@
 #include "platform/graphics/backend.h"
 #include "shell/program.h"
 
-ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
-    ScriptBackend backend(keys, screenAvailable);
+namespace {
+
+ScriptedRun runOn(ScriptBackend& backend) {
     setActiveBackend(&backend);
     setConsoleEcho(false);
     ScriptedRun run;
@@ -20,4 +21,18 @@ ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
     run.screenTitle = backend.title();
     run.screenOpenAtEnd = backend.screenOpen();
     return run;
+}
+
+}  // namespace
+
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
+    ScriptBackend backend(keys, screenAvailable);
+    return runOn(backend);
+}
+
+ScriptedRun runScripted(const PointerScript& script) {
+    ScriptBackend backend(script.keys);
+    for (const PointerScript::Event& event : script.events)
+        backend.addPointerEvent(event.keyIndex, event.action, event.x, event.y);
+    return runOn(backend);
 }

@@ -23,3 +23,25 @@ struct ScriptedRun {
 // Runs tovra in the current directory with the given key script (see scriptKey for the
 // two-part keys). screenAvailable false makes graphics fail to start.
 ScriptedRun runScripted(const std::string& keys, bool screenAvailable = true);
+
+// Keys and pointer events in the order a user gives them.
+struct PointerScript {
+    struct Event {
+        std::size_t keyIndex;
+        PointerAction action;
+        int x, y;
+    };
+    std::string keys;
+    std::vector<Event> events;
+
+    PointerScript& key(const std::string& codes) {
+        keys += codes;
+        return *this;
+    }
+    PointerScript& pointer(PointerAction action, int x, int y) {
+        events.push_back(Event{keys.size(), action, x, y});
+        return *this;
+    }
+    PointerScript& click(int x, int y) { return pointer(PointerAction::Click, x, y); }
+};
+ScriptedRun runScripted(const PointerScript& script);

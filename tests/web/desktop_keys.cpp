@@ -15,11 +15,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/backends/sdl/key_translation.h"
 #include "platform/console/console.h"
 #include "platform/console/text_screen.h"
 #include "platform/png/png_writer.h"
 #include "platform/text/cp437.h"
+#include "platform/text/pc_keys.h"
 #include "support/scripted_run.h"
 
 namespace {
@@ -29,7 +29,7 @@ bool readKeys(const char* path, std::string& keys) {
     if (!in) return false;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("t ", 0) == 0) {
-            keys += codesForTextInput(line.substr(2));
+            keys += codesForTypedText(line.substr(2));
         } else if (line.rfind("k", 0) == 0) {
             std::istringstream codes(line.substr(1));
             for (unsigned code = 0; codes >> std::hex >> code;)

@@ -7,17 +7,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
+import { join } from "node:path";
 import { startServer } from "../../web/serve.mjs";
-
-const here = dirname(fileURLToPath(import.meta.url));
-const examples = join(here, "..", "..", "examples");
-const desktopBuild = process.env.TOVRA_BUILD;
-const webBuild = process.env.TOVRA_WEB_BUILD;
-const chromium = process.env.CHROMIUM;
-assert.ok(desktopBuild && webBuild && chromium, "run through tests/web/run");
+import { assertCanvasShows as assertPageShows, desktopBuild, examples, launchBrowser, webBuild } from "./support.mjs";
 
 // No step waits long; a hang fails its test instead of holding the run.
 const timeout = 180000;
@@ -113,28 +105,6 @@ async function openPage() {
   await page.focus("#screen");
 }
 
-// How many pixels of the canvas differ from the PNG, and the first that does.
-async function canvasDifferences(pngPath) {
-  const png = readFileSync(pngPath).toString("base64");
-  return page.evaluate(async (data) => {
-    const picture = new Image();
-    picture.src = "data:image/png;base64," + data;
-    await picture.decode();
-    const expected = new OffscreenCanvas(640, 480).getContext("2d");
-    expected.drawImage(picture, 0, 0);
-    const want = expected.getImageData(0, 0, 640, 480).data;
-    const shown = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 480).data;
-    let count = 0;
-    let first = null;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) {
-        if (first === null) first = { x: (i / 4) % 640, y: Math.floor(i / 4 / 640) };
-        count += 1;
-      }
-    }
-    return { size: [picture.width, picture.height], count, first };
-  }, png);
-}
 
 function renderPng(documentPath, name) {
   const output = join(scratch, name);
@@ -143,26 +113,12 @@ function renderPng(documentPath, name) {
 }
 
 async function assertCanvasShows(pngPath) {
-  const result = await canvasDifferences(pngPath);
-  assert.deepEqual(result.size, [640, 480]);
-  assert.equal(result.count, 0, `pixels differ, the first at ${JSON.stringify(result.first)}`);
+  await assertPageShows(page, pngPath);
 }
-
 before(async () => {
   server = await startServer(webBuild);
   address = `http://127.0.0.1:${server.address().port}/`;
-  const args = [
-    "--headless",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    `--user-data-dir=${mkdtempSync(join(scratch, "profile-"))}`,
-  ];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, protocolTimeout: 120000 });
+  browser = await launchBrowser(scratch);
   page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1100 });
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));

@@ -176,3 +176,20 @@ window_shows_one_of() {
     done
     return 1
 }
+
+# The colour shown at (x, y) of a 640 x 480 picture, as "r g b".
+pixel_at() {
+    /usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//'
+}
+
+# Polls window $1 until pixel ($2, $3) shows colour $4; leaves the screenshot in $shot.
+shot="$WORK_DIR/tovra-shot.png"
+wait_for_pixel() {
+    local i
+    for i in $(seq 1 50); do
+        screenshot "$1" "$shot"
+        [ "$(pixel_at "$shot" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.2
+    done
+    fail "pixel ($2, $3) is $(pixel_at "$shot" "$2" "$3"), expected $4"
+}

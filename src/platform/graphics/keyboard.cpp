@@ -1,6 +1,7 @@
 #include "platform/graphics/keyboard.h"
 
 #include "platform/graphics/backend.h"
+#include "platform/graphics/pointer.h"
 #include "platform/graphics/surface.h"
 #include "platform/runtime/halt.h"
 
@@ -8,7 +9,10 @@ unsigned char ReadKey() {
     Backend* backend = activeBackend();
     // Without a back end there is no keyboard at all; waiting would never end.
     if (backend == nullptr) haltProgram(1);
-    return backend->waitForKey(screenSurface());
+    const unsigned char key = backend->waitForKey(screenSurface());
+    // What a click meant belongs to the screen that asked for this key.
+    forgetPointerKeys();
+    return key;
 }
 
 unsigned char UpCase(unsigned char c) {
@@ -24,6 +28,8 @@ void Delay(unsigned milliseconds) {
 std::string readKeyboardLine() {
     std::string line;
     for (;;) {
+        // A click ends the line as Enter does.
+        offerPointerKeys(wholeScreen, PointerAction::Click, std::string(1, keyEnter));
         const unsigned char key = ReadKey();
         if (key == keyEnter) return line;
         if (key == keyBackspace) {

@@ -1,11 +1,14 @@
 #pragma once
 // The headless back end: keys from a script, a snapshot of the surface at every key
-// wait, and a clear end when the script is used up (ScriptEnded is thrown).
+// wait, and a clear end when the script is used up (ScriptEnded is thrown). Pointer
+// events can be replayed too: each becomes the codes the screen waiting then offers.
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/backend.h"
+#include "platform/graphics/pointer.h"
 
 struct ScriptEnded {};
 
@@ -26,6 +29,12 @@ class ScriptBackend : public Backend {
     // of keys took ten times the memory and time of the screen in them.
     void keepFinalSnapshotOnly() { finalOnly_ = true; }
 
+    // A pointer event at picture pixel (x, y), taken when the program waits for the key
+    // at `keyIndex` of the script (its size: after the last key); events come in the
+    // order added. Its codes, those offered at that wait, are read before that key; an
+    // event where nothing is offered gives none.
+    void addPointerEvent(std::size_t keyIndex, PointerAction action, int x, int y);
+
     bool openScreen(const std::string& title) override;
     void closeScreen() override;
     unsigned char waitForKey(const Surface& surface) override;
@@ -40,8 +49,17 @@ class ScriptBackend : public Backend {
     const std::string& title() const { return title_; }
 
   private:
+    struct PointerEvent {
+        std::size_t keyIndex;
+        PointerAction action;
+        int x, y;
+    };
+
     std::string keys_;
     std::size_t position_ = 0;
+    std::vector<PointerEvent> pointerEvents_;
+    std::size_t nextPointerEvent_ = 0;
+    std::deque<unsigned char> pointerCodes_;
     bool screenAvailable_;
     bool screenOpen_ = false;
     unsigned totalDelay_ = 0;

@@ -16,13 +16,9 @@ struct KeyDown {
     bool alt;
 };
 
-// The codes one key-down event gives (empty when the key is left to text input or
-// means nothing to the program): e.g. "\r" for Enter, "\0H" for Up.
+// The codes one key-down event gives, from the shared key table (empty when the key is
+// left to text input or means nothing to the program): e.g. "\r" for Enter, "\0H" for Up.
 std::string codesForKeyDown(const KeyDown& key);
-// The codes a text-input event gives: its UTF-8 text in code page 437, a character the
-// code page lacks transliterated (č as c, € as EUR) or, without a transliteration,
-// dropped.
-std::string codesForTextInput(std::string_view utf8);
 
 // Alt+Enter switches between the window and full screen; it gives no codes.
 bool isFullScreenToggle(const KeyDown& key);
@@ -34,6 +30,7 @@ bool isFullScreenToggle(const KeyDown& key);
 class KeyTranslator {
   public:
     std::string keyDown(const KeyDown& key);
+    // The text's codes as codesForTypedText gives them.
     std::string textInput(std::string_view utf8);
 
   private:

@@ -14,6 +14,8 @@
 #include "platform/backends/sdl/key_translation.h"
 #include "platform/console/console.h"
 #include "platform/console/text_screen.h"
+#include "platform/graphics/picture_place.h"
+#include "platform/graphics/pointer.h"
 #include "platform/png/png_writer.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/program_title.h"
@@ -60,6 +62,8 @@ class SdlBackend : public SdlWindow {
 
     bool openScreen(const std::string& title) override {
         if (window_ == nullptr && !createWindow(title)) return false;
+        title_ = title;
+        shownTitle_ = title;
         SDL_SetWindowTitle(window_, title.c_str());
         SDL_ShowWindow(window_);
         screenOpen_ = true;
@@ -78,6 +82,8 @@ class SdlBackend : public SdlWindow {
 
     unsigned char waitForKey(const Surface& surface) override {
         present(surface);
+        // The readout of this wait (or none) for wherever the pointer rests.
+        showReadoutAtPointer();
         while (pendingCodes_.empty()) serveEvents(longestSleep);
         const unsigned char code = pendingCodes_.front();
         pendingCodes_.pop_front();
@@ -97,6 +103,7 @@ class SdlBackend : public SdlWindow {
         if (window_ == nullptr || screenOpen_) return;
         pendingCodes_.clear();
         showTextScreen();
+        offerPointerAnyKey();
         try {
             while (pendingCodes_.empty()) serveEvents(longestSleep);
         } catch (const ProgramHalt&) {
@@ -111,6 +118,9 @@ class SdlBackend : public SdlWindow {
             videoStarted_ = true;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // The click that gives the window the focus is a click on the picture too: a
+        // newcomer's first click on an icon must not be lost.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screenWidth * startScale, screenHeight * startScale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -195,9 +205,8 @@ class SdlBackend : public SdlWindow {
         int width = 0;
         int height = 0;
         if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-        const int scale = std::max(1, std::min(width / screenWidth, height / screenHeight));
-        const SDL_Rect place{(width - screenWidth * scale) / 2, (height - screenHeight * scale) / 2,
-                             screenWidth * scale, screenHeight * scale};
+        const PicturePlace fit = placePicture(width, height);
+        const SDL_Rect place{fit.left, fit.top, screenWidth * fit.scale, screenHeight * fit.scale};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &place);
@@ -232,8 +241,71 @@ class SdlBackend : public SdlWindow {
                 break;
             }
             case SDL_TEXTINPUT: queue(translator_.textInput(event.text.text)); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    pointerEvent(PointerAction::Click, event.button.x, event.button.y);
+                if (event.button.button == SDL_BUTTON_RIGHT)
+                    pointerEvent(PointerAction::RightClick, event.button.x, event.button.y);
+                break;
+            case SDL_MOUSEWHEEL: wheel(event.wheel); break;
+            case SDL_MOUSEMOTION: showReadout(event.motion.x, event.motion.y); break;
             default: break;
         }
+    }
+
+    // The picture pixel under a point of the window, through the placement repaint draws
+    // with; false on the black around the picture.
+    bool picturePixel(int x, int y, int& pictureX, int& pictureY) const {
+        int width = 0, height = 0, outputWidth = 0, outputHeight = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) != 0 || width <= 0 ||
+            height <= 0)
+            return false;
+        // Pointer events come in the window's units, which a high-density display draws
+        // with more pixels each.
+        const int outputX = static_cast<int>(std::int64_t{x} * outputWidth / width);
+        const int outputY = static_cast<int>(std::int64_t{y} * outputHeight / height);
+        return picturePixelAt(placePicture(outputWidth, outputHeight), outputX, outputY, pictureX,
+                              pictureY);
+    }
+
+    void pointerEvent(PointerAction action, int x, int y) {
+        int pictureX = 0, pictureY = 0;
+        if (picturePixel(x, y, pictureX, pictureY))
+            queue(pointerCodesAt(action, pictureX, pictureY));
+    }
+
+    void wheel(const SDL_MouseWheelEvent& event) {
+        int notches = event.y;
+        if (event.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches == 0) return;
+        const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+        const PointerAction action =
+            notches > 0 ? (shift ? PointerAction::ShiftWheelUp : PointerAction::WheelUp)
+                        : (shift ? PointerAction::ShiftWheelDown : PointerAction::WheelDown);
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        pointerEvent(action, x, y);
+    }
+
+    // The window's title with the readout of the picture pixel under (x, y) after it.
+    void showReadout(int x, int y) {
+        int pictureX = 0, pictureY = 0;
+        std::string title = title_;
+        if (screenOpen_ && picturePixel(x, y, pictureX, pictureY)) {
+            const std::string readout = pointerReadoutAt(pictureX, pictureY);
+            if (!readout.empty()) title += "  " + readout;
+        }
+        if (title == shownTitle_) return;
+        shownTitle_ = title;
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+
+    void showReadoutAtPointer() {
+        if (window_ == nullptr) return;
+        int x = -1, y = -1;
+        if (SDL_GetMouseFocus() == window_) SDL_GetMouseState(&x, &y);
+        showReadout(x, y);
     }
 
     // Whether the key-down just taken is followed by its text. SDL's own NumLock flag
@@ -286,6 +358,8 @@ class SdlBackend : public SdlWindow {
         for (const char c : codes) pendingCodes_.push_back(static_cast<unsigned char>(c));
     }
 
+    std::string title_;
+    std::string shownTitle_;  // the title with the pointer's readout
     bool videoStarted_ = false;
     bool screenOpen_ = false;
     bool fullScreen_ = false;

@@ -15,8 +15,10 @@
 #include "platform/backends/web/browser_keys.h"
 #include "platform/console/console.h"
 #include "platform/console/text_screen.h"
+#include "platform/graphics/pointer.h"
 #include "platform/graphics/surface.h"
 #include "platform/text/cp437.h"
+#include "platform/text/pc_keys.h"
 
 // The page's side: tovraPage is defined in web/tovra_page.js, which is part of tovra.js.
 // clang-format off
@@ -28,14 +30,18 @@ EM_JS(void, pageWaitForKey, (), {
 EM_JS(void, pageStoreFiles, (), { tovraPage.storeFiles(); });
 EM_JS(double, pageNow, (), { return performance.now(); });
 EM_JS(void, pageProgramEnded, (int exitCode), { tovraPage.programEnded(exitCode); });
+EM_JS(void, pageShowReadout, (const char* text), { tovraPage.showReadout(UTF8ToString(text)); });
 // clang-format on
 
 namespace {
 
 std::deque<unsigned char> pendingCodes;
 // The page writes a key-down's `code`, a line feed and its `key` here before calling
-// tovra_key; both are short names or one character.
-std::array<char, 128> keyText{};
+// tovra_key (both are short names or one character), or typed text before tovra_text.
+std::array<char, 4096> keyText{};
+// The picture pixel under the pointer, (-1, -1) when it is not over the picture.
+int pointerX = -1;
+int pointerY = -1;
 bool screenOpen = false;
 std::array<std::uint8_t, screenWidth * screenHeight * 4> frame{};
 Surface textPixels;
@@ -71,6 +77,17 @@ void showTextScreen(TextBlink blink) {
     pageShowFrame(frame.data());
 }
 
+void showReadout() { pageShowReadout(pointerReadoutAt(pointerX, pointerY).c_str()); }
+
+void queue(const std::string& codes) {
+    for (const char c : codes) pendingCodes.push_back(static_cast<unsigned char>(c));
+}
+
+std::string textFromPage() {
+    keyText.back() = '\0';
+    return std::string(keyText.data());
+}
+
 void present(const Surface& surface) {
     if (screenOpen)
         showGraphics(surface);
@@ -94,6 +111,7 @@ class WebBackend : public Backend {
     unsigned char waitForKey(const Surface& surface) override {
         if (pendingCodes.empty()) {
             present(surface);
+            showReadout();
             // Whatever was written since the last wait reaches the browser's storage.
             pageStoreFiles();
             while (pendingCodes.empty()) pageWaitForKey();
@@ -142,16 +160,39 @@ EMSCRIPTEN_KEEPALIVE char* tovra_key_text() { return keyText.data(); }
 // One key-down: 0 when it is not the program's (the page leaves it to the browser), 1
 // when it gave codes, 2 for the full-screen toggle.
 EMSCRIPTEN_KEEPALIVE int tovra_key(int alt, int control, int meta) {
-    keyText.back() = '\0';
-    const std::string text(keyText.data());
+    const std::string text = textFromPage();
     const auto split = text.find('\n');
     if (split == std::string::npos) return 0;
     const BrowserKey key{text.substr(0, split), text.substr(split + 1), alt != 0, control != 0,
                          meta != 0};
     if (isBrowserFullScreenToggle(key)) return 2;
     const std::string codes = codesForBrowserKey(key);
-    for (const char c : codes) pendingCodes.push_back(static_cast<unsigned char>(c));
+    queue(codes);
     return codes.empty() ? 0 : 1;
+}
+
+// Text that came without key events (an input method, the phone's keyboard, a paste),
+// as typed characters; 1 when it gave codes.
+EMSCRIPTEN_KEEPALIVE int tovra_text() {
+    const std::string codes = codesForTypedText(textFromPage());
+    queue(codes);
+    return codes.empty() ? 0 : 1;
+}
+
+// A pointer event at picture pixel (x, y): action 0 click, 1 right click, 2 and 3 the
+// wheel up and down, 4 and 5 the same with Shift. 1 when it gave codes.
+EMSCRIPTEN_KEEPALIVE int tovra_pointer(int action, int x, int y) {
+    if (action < 0 || action > static_cast<int>(PointerAction::ShiftWheelDown)) return 0;
+    const std::string codes = pointerCodesAt(static_cast<PointerAction>(action), x, y);
+    queue(codes);
+    return codes.empty() ? 0 : 1;
+}
+
+// The pointer moved to picture pixel (x, y), or off the picture with (-1, -1).
+EMSCRIPTEN_KEEPALIVE void tovra_pointer_move(int x, int y) {
+    pointerX = x;
+    pointerY = y;
+    showReadout();
 }
 
 // Row r (1-25) of the text console, as code page 437 shown in UTF-8; for the page's tests.

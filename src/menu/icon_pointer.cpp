@@ -1,0 +1,48 @@
+#include "menu/icon_pointer.h"
+
+#include "platform/graphics/keyboard.h"
+#include "platform/graphics/pointer.h"
+
+namespace {
+
+constexpr int iconsPerRow = 6;
+const std::string up{'\0', 'H'}, down{'\0', 'P'}, left{'\0', 'K'}, right{'\0', 'M'};
+const std::string enter(1, keyEnter);
+
+std::string repeated(const std::string& key, int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i) keys += key;
+    return keys;
+}
+
+std::string sideways(int fromColumn, int toColumn) {
+    return fromColumn < toColumn ? repeated(right, toColumn - fromColumn)
+                                 : repeated(left, fromColumn - toColumn);
+}
+
+}  // namespace
+
+std::string routeToSlot(int from, int to) {
+    const int fromRow = from / iconsPerRow, fromColumn = from % iconsPerRow;
+    const int toRow = to / iconsPerRow, toColumn = to % iconsPerRow;
+    // Forward: along the full row of `from`, then down; back: up while in the column of
+    // `from` (every row above is full), then along the row of `to`.
+    if (to >= from) return sideways(fromColumn, toColumn) + repeated(down, toRow - fromRow);
+    return repeated(up, fromRow - toRow) + sideways(fromColumn, toColumn);
+}
+
+void offerIconPointerKeys(int slot, int x, int y, int selected, bool numberIcon) {
+    // The cell a repaint clears, and below it the label.
+    const PointerArea icon{x - 3, y, x + 67, y + 79};
+    const std::string route = routeToSlot(selected, slot);
+    offerPointerKeys(icon, PointerAction::Click, route + enter);
+    if (!numberIcon) return;
+    offerPointerKeys(icon, PointerAction::WheelUp, route + "+");
+    offerPointerKeys(icon, PointerAction::WheelDown, route + "-");
+    offerPointerKeys(icon, PointerAction::ShiftWheelUp, route + "*");
+    offerPointerKeys(icon, PointerAction::ShiftWheelDown, route + "/");
+}
+
+void offerBackPointerKey() {
+    offerPointerKeys(wholeScreen, PointerAction::RightClick, std::string{'\0', 'G'} + enter);
+}
