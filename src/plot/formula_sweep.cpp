@@ -1,6 +1,7 @@
 #include "plot/formula_sweep.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/document_state.h"
@@ -22,11 +23,17 @@ struct FormulaCurve {
     bool lastValued = false;  // the latest sample had a value
 };
 
-// The reference's work for one sample at x.
-void sampleAt(FormulaCurve& f, long double x) {
-    sweep.sweepX = x;
+// The value of a sample, or that it has none.
+struct SampleValue {
+    bool valued = false;
     long double y = 0;
-    f.lastValued = evaluateFormula(f.program, x, y);
+};
+
+// The reference's work for one sample at x, whose value is known.
+void sampleWith(FormulaCurve& f, long double x, SampleValue value) {
+    sweep.sweepX = x;
+    const long double y = value.y;
+    f.lastValued = value.valued;
     if (!f.lastValued) {
         sweep.outsideInterval = true;
         return;
@@ -34,6 +41,13 @@ void sampleAt(FormulaCurve& f, long double x) {
     sweep.sweepY = y;
     if (RunObserver* observer = runObserver()) observer->sweepSample(sweep.curve, x, y);
     plotSample(f.curve);
+}
+
+// The same, the value computed.
+void sampleAt(FormulaCurve& f, long double x) {
+    SampleValue value;
+    value.valued = evaluateFormula(f.program, x, value.y);
+    sampleWith(f, x, value);
 }
 
 bool beginFormulaCurve(int c, FormulaProgram& program, long double from, long double to) {
@@ -79,8 +93,8 @@ class RunSweep {
         const SampleIndex last = run_.last();
         // Columns move one way along the run: the samples near the screen are one stretch.
         const auto near = [&](SampleIndex j) {
-            const Coord column = sweepPixel(sweep.curve, run_.at(j), 0).x;
-            return column >= -labelReach && column <= screenWidth - 1 + labelReach;
+            const Coord c = column(j);
+            return c >= -labelReach && c <= screenWidth - 1 + labelReach;
         };
         const bool rightward = column(last) >= column(0);
         const auto beyondStart = [&](SampleIndex j) {
@@ -104,7 +118,17 @@ class RunSweep {
   private:
     Coord column(SampleIndex j) const { return sweepPixel(sweep.curve, run_.at(j), 0).x; }
     Coord row(long double y) const { return sweepPixel(sweep.curve, 0, y).y; }
-    void plain(SampleIndex j) { sampleAt(f_, run_.at(j)); }
+    void plain(SampleIndex j) { sampleWith(f_, run_.at(j), valueAt(j)); }
+    // The searches and proofs ask for the same few samples again and again (the first
+    // of a stretch, the one before it, the last one probed): their values are kept.
+    SampleValue valueAt(SampleIndex j) const {
+        Kept& kept = kept_[static_cast<std::size_t>(j) % kept_.size()];
+        if (kept.index != j) {
+            kept.index = j;
+            kept.value.valued = evaluateFormula(f_.program, run_.at(j), kept.value.y);
+        }
+        return kept.value;
+    }
     FormulaRange rangeOf(SampleIndex lo, SampleIndex hi) const {
         return formulaRange(f_.program, run_.at(lo), run_.at(hi));
     }
@@ -124,8 +148,9 @@ class RunSweep {
     enum class Kind : std::uint8_t { Inside, Outside, Valueless };
 
     Kind kindAt(SampleIndex j) const {
-        long double y = 0;
-        if (!evaluateFormula(f_.program, run_.at(j), y)) return Kind::Valueless;
+        const SampleValue value = valueAt(j);
+        if (!value.valued) return Kind::Valueless;
+        const long double y = value.y;
         const CurveSettings& k = f_.curve;
         return k.intervalYMinus <= y && y <= k.intervalYPlus ? Kind::Inside : Kind::Outside;
     }
@@ -287,9 +312,9 @@ class RunSweep {
 
     // The pixel of sample j, which has a value.
     ScreenPoint pixelAt(SampleIndex j) const {
-        long double y = 0;
-        if (!evaluateFormula(f_.program, run_.at(j), y)) return {farCoordinate, farCoordinate};
-        return sweepPixel(sweep.curve, run_.at(j), y);
+        const SampleValue value = valueAt(j);
+        if (!value.valued) return {farCoordinate, farCoordinate};
+        return sweepPixel(sweep.curve, run_.at(j), value.y);
     }
 
     // Samples lo..hi, all with values inside the Y interval, none at a whole number, the
@@ -350,6 +375,11 @@ class RunSweep {
 
     FormulaCurve& f_;
     const SampleRun& run_;
+    struct Kept {
+        SampleIndex index = -1;
+        SampleValue value;
+    };
+    mutable std::array<Kept, 32> kept_{};
 };
 
 void drawFormulaCurves(void (*slice)(int, long double, long double)) {
