@@ -10,6 +10,9 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX     ?= /usr/local
 DEB_BUILD  ?= build-deb
+# The tests carry their own time limits (cmake/TovraLibrary.cmake); a test added
+# without one still gets this one, so that no hang stalls the run.
+CTEST      := ctest --output-on-failure --timeout 120
 
 .PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz clean
 
@@ -37,8 +40,8 @@ run: deps
 test: build web
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DTOVRA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
+	cd $(BUILD) && $(CTEST) -j $(JOBS)
+	cd $(SAN_BUILD) && $(CTEST) -j $(JOBS) -LE window
 	$(MAKE) --no-print-directory test-web
 
 # The browser build: tovra.js, tovra.wasm and index.html in $(WEB_BUILD). The font
@@ -60,7 +63,7 @@ serve: web
 # Chromium against the desktop build's tovra-render and keys.
 test-web: build web
 	$(WEB_ENV) cmake --build $(WEB_BUILD) --target web_tests -j $(JOBS)
-	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WEB_BUILD) && $(CTEST) -j $(JOBS)
 	tests/web/run $(abspath $(BUILD)) $(abspath $(WEB_BUILD))
 
 # The installed files name their folders (the man pages), so the prefix is configured

@@ -54,6 +54,20 @@ function(tovra_executable name)
   endif()
 endfunction()
 
+# Every test has a time limit, so that a hang (a chart that never finishes) fails by
+# name instead of stalling the run. The slowest test takes a few seconds; the limit
+# leaves room for a loaded two-core machine and the sanitizer build. The forked fault
+# tests end a hanging child sooner by themselves (tests/support/isolated_run.cpp).
+set(TOVRA_TEST_TIMEOUT 120 CACHE STRING "Seconds a test may run before it counts as hung")
+
+# A test run by a command (a script, a tool) in the current build folder, with the
+# default time limit unless the properties given after PROPERTIES name their own.
+function(tovra_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND;PROPERTIES")
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${TOVRA_TEST_TIMEOUT} ${arg_PROPERTIES})
+endfunction()
+
 # A GoogleTest binary made of all .cpp files of a test folder.
 function(tovra_test name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -61,5 +75,8 @@ function(tovra_test name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   tovra_apply_options(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  # Each case is named after itself (tests/support/case_name.h); its printed value would
+  # only lengthen the name, with bytes that differ from build to build.
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT ${TOVRA_TEST_TIMEOUT})
 endfunction()

@@ -2,8 +2,9 @@
 // put in front of the generated tovra.js, so it sees the module's FS, IDBFS, HEAPU8 and
 // exports. The page (index.html) holds a canvas#screen inside div#stage, p#position under
 // it, the key bar div#keys (its buttons with data-key, button#typing-key and
-// input#typing), the controls input#upload, select#documents, button#download,
-// input#formulas and button#keys-toggle, p#status and button#restart.
+// input#typing), the controls input#upload, select#documents, button#download, the
+// picture's select#picture-format, select#picture-scale, select#picture-colours and
+// button#picture, input#formulas, button#keys-toggle, p#status and button#restart.
 
 var tovraPage = (function () {
   "use strict";
@@ -95,6 +96,7 @@ var tovraPage = (function () {
     page.keyWaits += 1;
     if (page.titleShownAt === null && graphicsOpened) page.titleShownAt = performance.now();
     refreshDocumentList();
+    refreshPictureChoice();
     wakeUp = wake;
     page.waitingForKey = true;
   };
@@ -329,16 +331,7 @@ var tovraPage = (function () {
   function download() {
     const name = element("documents").value;
     if (!name) return;
-    const blob = new Blob([page.readDocument(name)], { type: "application/octet-stream" });
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () {
-      URL.revokeObjectURL(link.href);
-    }, 1000);
+    offer(new Blob([page.readDocument(name)], { type: "application/octet-stream" }), name);
   }
 
   // The folder as the last visit left it, then the packed files: the help file always
@@ -355,6 +348,110 @@ var tovraPage = (function () {
     FS.chdir(folder);
     running = true;
   };
+
+  // --- Pictures -----------------------------------------------------------------
+
+  // The chart's SVG exists only while a document is open.
+  function refreshPictureChoice() {
+    const format = element("picture-format");
+    const open = _tovra_document_open() !== 0;
+    format.options[1].disabled = !open;
+    if (!open && format.value === "svg") format.value = "png";
+    element("picture-scale").disabled = format.value !== "png";
+  }
+
+  function offer(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 1000);
+  }
+
+  let crcTable = null;
+  function crc32(bytes) {
+    if (!crcTable) {
+      crcTable = new Uint32Array(256);
+      for (let n = 0; n < 256; ++n) {
+        let c = n;
+        for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+        crcTable[n] = c >>> 0;
+      }
+    }
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  }
+
+  // The PNG with its physical size, as tovra-render writes it: a pHYs chunk of 96 dots
+  // per inch times the scale, right after the header chunk.
+  function withPhysicalSize(png, scale) {
+    const perMetre = Math.round((96 * scale) / 0.0254);
+    const chunk = new Uint8Array(21);
+    const view = new DataView(chunk.buffer);
+    view.setUint32(0, 9);
+    chunk.set([0x70, 0x48, 0x59, 0x73], 4); // "pHYs"
+    view.setUint32(8, perMetre);
+    view.setUint32(12, perMetre);
+    chunk[16] = 1; // per metre
+    view.setUint32(17, crc32(chunk.subarray(4, 17)));
+    const headerEnd = 8 + 25;
+    const out = new Uint8Array(png.length + chunk.length);
+    out.set(png.subarray(0, headerEnd), 0);
+    out.set(chunk, headerEnd);
+    out.set(png.subarray(headerEnd), headerEnd + chunk.length);
+    return out;
+  }
+
+  // The screen in whole pixels, scale times as large.
+  page.screenPng = function (scale, paper) {
+    const pixels = HEAPU8.subarray(_tovra_picture_rgba(paper ? 1 : 0));
+    const source = document.createElement("canvas");
+    source.width = width;
+    source.height = height;
+    const picture = source.getContext("2d").createImageData(width, height);
+    picture.data.set(pixels.subarray(0, width * height * 4));
+    source.getContext("2d").putImageData(picture, 0, 0);
+    const target = document.createElement("canvas");
+    target.width = width * scale;
+    target.height = height * scale;
+    const draw = target.getContext("2d");
+    draw.imageSmoothingEnabled = false;
+    draw.drawImage(source, 0, 0, width * scale, height * scale);
+    return new Promise(function (resolve) {
+      target.toBlob(function (blob) {
+        blob.arrayBuffer().then(function (bytes) {
+          resolve(withPhysicalSize(new Uint8Array(bytes), scale));
+        });
+      }, "image/png");
+    });
+  };
+
+  page.chartSvg = function (paper) {
+    return UTF8ToString(_tovra_chart_svg(paper ? 1 : 0));
+  };
+
+  function downloadPicture() {
+    if (!running || page.exitCode !== null) return;
+    const paper = element("picture-colours").value === "paper";
+    if (element("picture-format").value === "svg") {
+      const svg = page.chartSvg(paper);
+      if (svg === "") {
+        say("Graf lze stahnout jen u otevreneho dokumentu se spravnymi vzorci.");
+        return;
+      }
+      offer(new Blob([svg], { type: "image/svg+xml" }), paper ? "graf-papir.svg" : "graf.svg");
+      return;
+    }
+    const scale = Number(element("picture-scale").value);
+    page.screenPng(scale, paper).then(function (png) {
+      offer(new Blob([png], { type: "image/png" }), paper ? "tovra-papir.png" : "tovra.png");
+    });
+  }
 
   // --- The end ------------------------------------------------------------------
 
@@ -403,6 +500,11 @@ var tovraPage = (function () {
       download();
       canvas.focus();
     });
+    element("picture").addEventListener("click", function () {
+      downloadPicture();
+      canvas.focus();
+    });
+    element("picture-format").addEventListener("change", refreshPictureChoice);
     element("restart").addEventListener("click", function () {
       location.reload();
     });

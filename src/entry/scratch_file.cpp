@@ -1,7 +1,7 @@
 #include "entry/scratch_file.h"
 
+#include "core/disk_stop.h"
 #include "core/program_files.h"
-#include "entry/table_editor.h"
 #include "platform/runtime/run_state.h"
 
 namespace {
@@ -10,6 +10,12 @@ namespace {
 // name known to be the program's own.
 bool scratchFileOwned = false;
 const RunStateEntry scratchFileEntry([] { scratchFileOwned = false; });
+
+[[noreturn]] void fatalDiskError() {
+    // A scratch file left behind half written would only confuse the next run.
+    abandonScratchFile();
+    stopOnDiskError(2);
+}
 
 void checked() {
     if (ioResult() != 0) fatalDiskError();

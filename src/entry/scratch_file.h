@@ -1,8 +1,9 @@
 #pragma once
 // The scratch file "tovra.tmp" in the current directory, through which every number of
 // the table editor and the reading grid becomes text and every typed text a number.
-// It lives on documentFile. Every operation checks the I/O result and ends the program
-// through fatalDiskError on any failure; none of them returns after a failure.
+// It lives on documentFile. Every operation checks the I/O result and on any failure
+// abandons the file and ends the program with the disk error's message and exit code
+// 2; none of them returns after a failure.
 
 #include <string>
 #include <string_view>

@@ -18,9 +18,6 @@ void iconTextOver(Coord x, Coord y, std::string_view text, int front, int back, 
                   Coord dx = 1, Coord dy = 1);
 // "base under a copy": base at (x, y) first, then the copy one pixel below right on top.
 void iconTextUnderCopy(Coord x, Coord y, std::string_view text, int base, int copy, int size = 1);
-// Text written upwards (rotated a quarter turn counter-clockwise); leaves the text
-// horizontal again.
-void iconUpwardText(Coord x, Coord y, std::string_view text, int colour, int size = 1);
 // The label under the frame, centred on (x + 32, y + 72), size 1.
 void drawIconLabel(Coord x, Coord y, std::string_view label, int colour = 15);
 

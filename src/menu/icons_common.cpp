@@ -24,13 +24,6 @@ void iconTextUnderCopy(Coord x, Coord y, std::string_view text, int base, int co
     iconText(x + 1, y + 1, text, copy, size);
 }
 
-void iconUpwardText(Coord x, Coord y, std::string_view text, int colour, int size) {
-    settextstyle(0, VERT_DIR, size);
-    setcolor(colour);
-    outtextxy(x, y, text);
-    settextstyle(0, HORIZ_DIR, 1);
-}
-
 void drawIconLabel(Coord x, Coord y, std::string_view label, int colour) {
     iconText(x + 32, y + 72, label, colour, 1);
 }

@@ -13,6 +13,20 @@
 void drawChart() {
     if (!enteredOnSlot(5)) return;
     if (!checkFormulas()) return;
+    paintChart();
+    // Any key ends the chart, and so does a click; meanwhile the pointer's place is
+    // shown in chart values beside the picture.
+    const ChartReadout readout;
+    showPointerReadout(readout);
+    offerPointerAnyKey();
+    ReadKey();
+    setbkcolor(0);
+    setlinestyle(0, 0, 0);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    cleardevice();
+}
+
+void paintChart() {
     cleardevice();
     settextstyle(0, HORIZ_DIR, 1);
     const bool curvesLast = document.curvesAfterAxes != 0;
@@ -34,14 +48,4 @@ void drawChart() {
     if (curvesLast) drawCurves();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     for (int c = 1; c <= maxCurves; ++c) drawReadingLines(c);
-    // Any key ends the chart, and so does a click; meanwhile the pointer's place is
-    // shown in chart values beside the picture.
-    const ChartReadout readout;
-    showPointerReadout(readout);
-    offerPointerAnyKey();
-    ReadKey();
-    setbkcolor(0);
-    setlinestyle(0, 0, 0);
-    settextjustify(CENTER_TEXT, CENTER_TEXT);
-    cleardevice();
 }

@@ -12,10 +12,13 @@
 #include "platform/backends/script/script_backend.h"
 #include "platform/console/console.h"
 #include "platform/graphics/backend.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics.h"
+#include "platform/pdf/pdf_writer.h"
 #include "platform/png/png_writer.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/run_state.h"
+#include "platform/vector/svg_writer.h"
 #include "plot/formula_check.h"
 
 namespace {
@@ -44,9 +47,21 @@ std::string whyUnreadable(const std::string& path, const std::string& otherwise)
     return otherwise;
 }
 
+// The picture in the chosen vector format; empty when written, otherwise why not.
+std::string writeVector(const DrawingRecord& record, const Surface& screen, const std::string& path,
+                        const RenderOptions& options) {
+    if (record.overflowed) return "the chart has too many drawing calls for a vector picture";
+    const VectorPicture picture = vectorPicture(record);
+    const Palette palette = pictureColours(screen, options.colours);
+    if (options.format == PictureFormat::Svg)
+        return writeSvgFile(picture, palette, options.size, path);
+    return writePdfFile(picture, palette, options.size, path);
+}
+
 }  // namespace
 
-int renderDocument(const std::string& documentPath, const std::string& pngPath, int scale) {
+int renderDocument(const std::string& documentPath, const std::string& pngPath,
+                   const RenderOptions& options) {
     // Standard output is taken for the picture before anything is printed, so that the
     // report of a bad file goes to the error output instead.
     std::FILE* pictureStream = nullptr;
@@ -68,6 +83,11 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath, 
     if (graphresult() != grOk) return failure("cannot start the headless screen");
     resetRunState();
     resetDocument();
+    // A vector picture is made from the calls that drew the screen: every clear empties
+    // the record, so at the chart's key wait it holds the chart.
+    static DrawingRecord record;
+    const bool vector = options.format != PictureFormat::Png;
+    if (vector) startDrawingRecord(record);
     try {
         if (!openForChart(documentPath))
             return failure("cannot read " + documentPath + ": " +
@@ -86,16 +106,22 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath, 
         return failure("cannot read " + documentPath + ": " +
                        whyUnreadable(documentPath, "I/O error " + std::to_string(halt.exitCode)));
     }
+    stopDrawingRecord();
     setActiveBackend(nullptr);
     if (backend.snapshots().empty()) return failure("nothing was drawn");
     const Surface& picture = backend.snapshots().back();
-    if (pictureStream != nullptr) {
-        const std::string failed = writeSurfacePng(picture, pictureStream, scale);
+    const int scale = options.scale;
+    if (vector) {
+        if (const std::string failed = writeVector(record, picture, pngPath, options);
+            !failed.empty())
+            return failure("cannot write " + pngPath + ": " + failed);
+    } else if (pictureStream != nullptr) {
+        const std::string failed = writeSurfacePng(picture, pictureStream, scale, options.colours);
         const bool closed = std::fclose(pictureStream) == 0;
         if (!failed.empty()) return failure("cannot write to standard output: " + failed);
         if (!closed)
             return failure("cannot write to standard output: " + std::string(std::strerror(errno)));
-    } else if (const std::string failed = writeSurfacePng(picture, pngPath, scale);
+    } else if (const std::string failed = writeSurfacePng(picture, pngPath, scale, options.colours);
                !failed.empty()) {
         return failure("cannot write " + pngPath + ": " + failed);
     }

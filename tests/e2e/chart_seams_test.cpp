@@ -11,6 +11,7 @@
 #include "files_e2e_support.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/graphics.h"
+#include "support/case_name.h"
 #include "support/key_script.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
@@ -132,7 +133,7 @@ TEST_P(ReadingOnChartTest, AddsTheLineItsValueAndTheRunBack) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, ReadingOnChartTest,
                          testing::Values(ReadingCase{"Solid", false}, ReadingCase{"Dotted", true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         CaseName());
 
 // The value label of the default curve's first marked point, x = -10: its value 2.72
 // lies at (80, 175), so the label "3" is written at (72, 167) with the justification
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"LegendsVertical", {{11, "FALSE"}, {27, "FALSE"}}, RIGHT_TEXT, BOTTOM_TEXT},
         LabelCase{
             "NeitherTitleNorLegends", {{11, "FALSE"}, {8, "FALSE"}}, CENTER_TEXT, CENTER_TEXT}),
-    [](const auto& p) { return std::string(p.param.name); });
+    CaseName());
 
 // Columns 0 to 60 of the X axis, left of the curve (which starts at column 80) and away
 // from the tick marks at columns 8, 32 and 56.

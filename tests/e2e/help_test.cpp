@@ -12,6 +12,7 @@
 
 #include "core/menu_state.h"
 #include "platform/graphics/font.h"
+#include "support/case_name.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -102,9 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"LayoutTitleKeyWithBlank", layoutTitleHelp, dosLines({"[4,12] ", "Nazev"}),
                    false},
         RecordCase{"EmptyFile", helpOnNovy, "", false}),
-    [](const ::testing::TestParamInfo<RecordCase>& testCase) {
-        return std::string(testCase.param.name);
-    });
+    CaseName());
 
 ScriptedRun helpWindow(const std::string& file) {
     ScopedTempDir dir;

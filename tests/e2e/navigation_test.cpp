@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/menu_state.h"
+#include "support/case_name.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -69,9 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"CapitalPIsDown", layoutPage + "P", MenuPage::LayoutPage, 6},
         NavigationCase{"CapitalMIsRight", documentPage + "MM", MenuPage::DocumentPage, 2},
         NavigationCase{"SmallLettersDoNothing", documentPage + "mp", MenuPage::DocumentPage, 0}),
-    [](const ::testing::TestParamInfo<NavigationCase>& testCase) {
-        return std::string(testCase.param.name);
-    });
+    CaseName());
 
 bool framed(const Surface& s, int slot, int colour) {
     const int x = 32 + 96 * (slot % 6), y = 32 + 96 * (slot / 6);

@@ -8,6 +8,7 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "support/case_name.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -70,9 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"InverzeAfterCycle", right + "\r" + times(6, right) + "\r", {15, 1, 7, 8, 15}},
         ColourCase{"StandardAfterChanges", times(7, right) + "\r" + right + "\r", defaultColours},
         ColourCase{"OtherKeysDoNothing", right + "+*-/5 a", defaultColours}),
-    [](const ::testing::TestParamInfo<ColourCase>& testCase) {
-        return std::string(testCase.param.name);
-    });
+    CaseName());
 
 struct PositionCase {
     const char* name;
@@ -112,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"KeysOnOtherSlotsChangeNothing", times(3, right) + "+*-/5", 240, 320},
         PositionCase{"StandardCentresBoth", right + "*" + right + "/" + times(8, right) + "\r", 240,
                      320}),
-    [](const ::testing::TestParamInfo<PositionCase>& testCase) {
-        return std::string(testCase.param.name);
-    });
+    CaseName());
 
 Boolean* axisSwitch(int slot) {
     switch (slot) {
@@ -234,9 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         FarPositionCase{"PlusOnAnotherSlotCutsTheRow", times(3, right) + "+", 479, -50},
         FarPositionCase{"StarOnZpetCutsTheRow", "*", 479, -50},
         FarPositionCase{"MinusOnAnotherSlotLiftsTheColumn", times(5, right) + "-", 600, 0}),
-    [](const ::testing::TestParamInfo<FarPositionCase>& testCase) {
-        return std::string(testCase.param.name);
-    });
+    CaseName());
 
 std::string lineAt(const std::string& text, int n) {
     std::size_t start = 0;

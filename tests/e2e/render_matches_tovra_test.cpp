@@ -17,6 +17,7 @@
 
 #include "core/run_options.h"
 #include "platform/graphics/surface.h"
+#include "support/case_name.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
 
@@ -101,6 +102,7 @@ Surface tovraChart(const std::string& name) {
 }
 
 struct DocumentCase {
+    const char* name;
     const char* example;
     std::string (*edit)(std::string);
     int exitCode;
@@ -149,12 +151,14 @@ TEST_P(RenderMatchesTovra, SamePicture) {
     EXPECT_EQ(pictureDifference(readPng("out.png"), shown), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, RenderMatchesTovra,
-                         ::testing::Values(DocumentCase{"default.tov", unchanged, 0},
-                                           DocumentCase{"krivky.tov", unchanged, 0},
-                                           DocumentCase{"mereni.tov", unchanged, 0},
-                                           DocumentCase{"default.tov", narrowIntervals, 0},
-                                           DocumentCase{"default.tov", faultyFormula, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RenderMatchesTovra,
+    ::testing::Values(DocumentCase{"Default", "default.tov", unchanged, 0},
+                      DocumentCase{"Krivky", "krivky.tov", unchanged, 0},
+                      DocumentCase{"Mereni", "mereni.tov", unchanged, 0},
+                      DocumentCase{"NarrowIntervals", "default.tov", narrowIntervals, 0},
+                      DocumentCase{"FaultyFormula", "default.tov", faultyFormula, 3}),
+    CaseName());
 
 TEST(RenderTool, BadLinesPrintTheReportAndEndWithTwo) {
     ScopedTempDir dir;
@@ -183,9 +187,10 @@ TEST(RenderTool, UsageAndUnreadableFiles) {
     EXPECT_EQ(run.exitCode, 1);
     run = runTool("--help");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("tovra-render [--scale N] [--formulas] DOCUMENT.tov OUTPUT.png"),
-              std::string::npos);
     EXPECT_NE(run.out.find("--formulas draws every formula curve from its formula"),
+              std::string::npos);
+    EXPECT_NE(run.out.find(
+                  "tovra-render [--scale N] [--paper] [--size WIDTHxHEIGHT] DOCUMENT.tov OUTPUT"),
               std::string::npos);
 }
 
@@ -261,14 +266,14 @@ TEST(RenderTool, RefusesBadArgumentsWithTheirReason) {
         const char* saying;
     };
     const std::vector<ArgumentCase> cases = {
-        {"doc.tov out.txt", "does not end in .png"},
-        {"doc.tov out", "does not end in .png"},
+        {"doc.tov out.txt", "does not end in .png, .svg or .pdf"},
+        {"doc.tov out", "does not end in .png, .svg or .pdf"},
         {"--scale 0 doc.tov a.png", "--scale takes a whole number from 1 to 8, not 0"},
         {"--scale 9 doc.tov a.png", "--scale takes a whole number from 1 to 8, not 9"},
         {"--scale x doc.tov a.png", "--scale takes a whole number from 1 to 8, not x"},
         {"doc.tov a.png --scale", "--scale needs a number"},
-        {"--size 2 doc.tov a.png", "unknown option --size"},
-        {"doc.tov", "expected DOCUMENT.tov OUTPUT.png"},
+        {"--colour 2 doc.tov a.png", "unknown option --colour"},
+        {"doc.tov", "expected DOCUMENT.tov OUTPUT"},
     };
     for (const auto& c : cases) {
         const ToolRun run = runTool(c.arguments);

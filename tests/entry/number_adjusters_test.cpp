@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backends/script/script_backend.h"
+#include "support/case_name.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@
 namespace {
 
 struct WordCase {
-    const char* what;
+    const char* name;
     std::uint16_t start, lower, upper;
     unsigned char key;
     std::uint16_t expected;
@@ -23,7 +24,7 @@ TEST_P(AdjustWordTest, StepsAndBounds) {
     const WordCase& c = GetParam();
     std::uint16_t value = c.start;
     adjustWord(value, c.lower, c.upper, c.key);
-    EXPECT_EQ(value, c.expected) << c.what;
+    EXPECT_EQ(value, c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,10 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"crossed bounds, arrow", 24, 2, 0, 'K', 1},
                     WordCase{"crossed bounds, plus", 24, 2, 0, '+', 1},
                     WordCase{"crossed bounds, minus", 24, 2, 1, '-', 2},
-                    WordCase{"crossed bounds far apart", 7, 60000, 300, 'x', 301}));
+                    WordCase{"crossed bounds far apart", 7, 60000, 300, 'x', 301}),
+    CaseName());
 
 struct LongCase {
-    const char* what;
+    const char* name;
     std::int32_t start, lower, upper;
     unsigned char key;
     std::int32_t expected;
@@ -69,7 +71,7 @@ TEST_P(AdjustLongTest, StepsAndBounds) {
     const LongCase& c = GetParam();
     std::int32_t value = c.start;
     adjustLong(value, c.lower, c.upper, c.key);
-    EXPECT_EQ(value, c.expected) << c.what;
+    EXPECT_EQ(value, c.expected) << c.name;
 }
 
 constexpr std::int32_t lo = -100000, hi = 100000;
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         LongCase{"plus at INT32_MAX", INT32_MAX, INT32_MIN, INT32_MAX, '+', INT32_MAX},
         LongCase{"dot near INT32_MAX", INT32_MAX - 5, INT32_MIN, INT32_MAX, '.', INT32_MAX},
         LongCase{"comma near INT32_MIN", INT32_MIN + 5, INT32_MIN, INT32_MAX, ',', INT32_MIN},
-        LongCase{"crossed with upper near the top", 0, INT32_MAX, INT32_MAX - 1, 13, INT32_MAX}));
+        LongCase{"crossed with upper near the top", 0, INT32_MAX, INT32_MAX - 1, 13, INT32_MAX}),
+    CaseName());
 
 // F2 and F4 reach the adjusters as their scan codes, which are "<" and ">"; the keypad's
 // "+ - * /" give the main keyboard's codes.

@@ -7,6 +7,7 @@
 
 #include "core/document_state.h"
 #include "core/program_files.h"
+#include "support/case_name.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
 #include "support/temp_dir.h"
@@ -36,7 +37,7 @@ int cursorCell(const Surface& shot) {
 }
 
 struct MoveCase {
-    const char* what;
+    const char* name;
     std::string keys;
     int expected;
 };
@@ -48,7 +49,7 @@ TEST_P(ReadingGridMoveTest, CursorMoves) {
     ScriptedScreen screen(c.keys);
     EXPECT_FALSE(returnsBeforeScriptEnds([] { editReadings(); }));
     EXPECT_TRUE(screen.allKeysUsed());
-    EXPECT_EQ(cursorCell(screen.lastShot()), c.expected) << c.what;
+    EXPECT_EQ(cursorCell(screen.lastShot()), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"Right from cell 60", repeat(down, 5) + repeat(right, 10), 60},
                     MoveCase{"Up from row 6", repeat(down, 5) + right + up, 42},
                     MoveCase{"letters as arrows", "PPMMKH", 12},
-                    MoveCase{"other keys do nothing", "x5 " + home + end + pageDown, 1}));
+                    MoveCase{"other keys do nothing", "x5 " + home + end + pageDown, 1}),
+    CaseName());
 
 // Enter on one row of one curve; returns the grid to its caller after Esc.
 void pressEnterOn(int cell, int presses) {

@@ -8,6 +8,7 @@
 
 #include "core/document_state.h"
 #include "core/program_files.h"
+#include "support/case_name.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
 #include "support/temp_dir.h"
@@ -103,7 +104,7 @@ TEST_F(TableEditorTest, F2ActsAsLessThanAndConfirmRowKeepsTheCount) {
 }
 
 struct CellCase {
-    const char* what;
+    const char* name;
     std::string keys;
     bool columnY;
     int row;
@@ -118,12 +119,12 @@ TEST_P(TableCellTest, EnterEditsTheCursorCell) {
     ScopedTempDir dir;
     ScriptedScreen screen(c.keys + enter + "2.5" + enter + escape);
     document.currentCurve = 2;
-    EXPECT_TRUE(returnsBeforeScriptEnds([] { editCurveTable(); })) << c.what;
-    EXPECT_TRUE(screen.allKeysUsed()) << c.what;
+    EXPECT_TRUE(returnsBeforeScriptEnds([] { editCurveTable(); })) << c.name;
+    EXPECT_TRUE(screen.allKeysUsed()) << c.name;
     for (std::size_t j = 1; j <= 10; ++j) {
         const float expected = (static_cast<int>(j) == c.row) ? 2.5f : 0.0f;
-        EXPECT_EQ(table(2).tableX[j], c.columnY ? 0.0f : expected) << c.what << " x" << j;
-        EXPECT_EQ(table(2).tableY[j], c.columnY ? expected : 0.0f) << c.what << " y" << j;
+        EXPECT_EQ(table(2).tableX[j], c.columnY ? 0.0f : expected) << c.name << " x" << j;
+        EXPECT_EQ(table(2).tableY[j], c.columnY ? expected : 0.0f) << c.name << " y" << j;
         EXPECT_EQ(table(1).tableX[j], 0.0f);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "tovra.tmp"));
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"End and Up", end + up, false, 10}, CellCase{"letters P P M", "PPM", true, 3},
         CellCase{"letters O H K", "OHK", true, 10},
         CellCase{"Home, PgUp, PgDn do nothing", down + home + pageUp + pageDown, false, 2},
-        CellCase{"other letters do nothing", "xz5", false, 1}));
+        CellCase{"other letters do nothing", "xz5", false, 1}),
+    CaseName());
 
 TEST_F(TableEditorTest, LeavesByEscOrTheConfirmRow) {
     {

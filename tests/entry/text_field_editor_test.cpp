@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics/graphics.h"
+#include "support/case_name.h"
 #include "support/entry_screen.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using namespace scriptKey;
 
 struct EditCase {
-    const char* what;
+    const char* name;
     bool freeInput;
     std::string oldText;
     std::string keys;
@@ -27,9 +28,9 @@ TEST_P(EditTextFieldTest, GivesTheText) {
     freeTextInput = c.freeInput;
     Text40 text;
     text.assign(c.oldText);
-    ASSERT_TRUE(returnsBeforeScriptEnds([&] { editTextField(text); })) << c.what;
-    EXPECT_EQ(text.str(), c.expected) << c.what;
-    EXPECT_TRUE(screen.allKeysUsed()) << c.what;
+    ASSERT_TRUE(returnsBeforeScriptEnds([&] { editTextField(text); })) << c.name;
+    EXPECT_EQ(text.str(), c.expected) << c.name;
+    EXPECT_TRUE(screen.allKeysUsed()) << c.name;
 }
 
 const std::string forty(40, 'a');
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Up, Left, Right, F1 add letters in free mode", true, "",
                  up + left + right + f1 + enter, "HKM;"},
         EditCase{"Up, Left, Right, F1 add nothing in formula mode", false, "",
-                 up + left + right + f1 + enter, ""}));
+                 up + left + right + f1 + enter, ""}),
+    CaseName());
 
 // The divider takes the drawing colour of the moment: white with the first panel, the
 // brown of the old text after the first key, the black of the new text after that.

@@ -134,6 +134,29 @@ TEST_F(DocumentCheck, ThreeBadLinesAreReportedInFileOrderThenExitTwo) {
     EXPECT_EQ(console.background, 0);
 }
 
+// More reports than the text screen has rows: the screen scrolls, and every report on
+// the bottom row still has its parts in columns 44 and 55 of that row.
+TEST_F(DocumentCheck, ReportsBeyondTheBottomRowScrollTheScreen) {
+    std::vector<int> bad;  // the first 30 "Cislo" lines
+    for (int n = 1; n <= documentLines && bad.size() < 30; ++n)
+        if (lineSchema[static_cast<std::size_t>(n - 1)] == LineType::Cislo) bad.push_back(n);
+    for (const int n : bad) lines[static_cast<std::size_t>(n - 1)] = "x";
+    ASSERT_EQ(check(joinedWithLineEnds(lines)), 2);
+    // The empty line and 30 reports fill 31 rows: the first 7 scrolled away, the last
+    // report on row 24, and the cursor on the empty bottom row after it.
+    const ConsoleModel& console = consoleModel();
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(console.rowText(row),
+                  reportRow(bad[static_cast<std::size_t>(row + 5)], "x", "Cislo"))
+            << "row " << row;
+    EXPECT_EQ(console.rowText(25), "");
+    EXPECT_EQ(console.row, 25);
+    const auto& last = console.cells[23];
+    EXPECT_EQ(last[43].colour, 4);  // "(" in column 44
+    EXPECT_EQ(last[44].colour, 8);  // the line's text
+    EXPECT_EQ(last[54].colour, 6);  // "Ocekavalo se: " from column 55
+}
+
 TEST_F(DocumentCheck, NonEmptyLine470ExpectsKonec) {
     lines.push_back("x");
     ASSERT_EQ(check(joinedWithLineEnds(lines)), 2);

@@ -10,6 +10,7 @@
 #include "core/menu_state.h"
 #include "entry/text_field_editor.h"
 #include "platform/graphics/keyboard.h"
+#include "support/case_name.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
 
@@ -90,12 +91,12 @@ TEST(CurvePageTest, CurrentCurveStaysAmongTheTenCurves) {
 }
 
 struct CycleCase {
-    const char* what;
+    const char* name;
     int slot;
     std::uint8_t start, expected;
 };
 
-void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 
 class CurveCycleTest : public testing::TestWithParam<CycleCase> {};
 
@@ -115,7 +116,7 @@ TEST_P(CurveCycleTest, AddsOneAndWrapsOnlyAtTheEnd) {
     ScriptedScreen screen(toSlot(c.slot) + enter);
     cycledField(c.slot) = c.start;
     runCurvePageOn(screen);
-    EXPECT_EQ(cycledField(c.slot), c.expected) << c.what;
+    EXPECT_EQ(cycledField(c.slot), c.expected) << c.name;
     EXPECT_GE(document.currentCurve, 1);
     EXPECT_LE(document.currentCurve, 10);
 }
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CycleCase{"Typ cary 9", 6, 9, 10}, CycleCase{"Barva cary 15", 14, 15, 1},
                     CycleCase{"Barva cary 16", 14, 16, 17}, CycleCase{"Barva cary 255", 14, 255, 0},
                     CycleCase{"Max grafu 10", 17, 10, 1}, CycleCase{"Max grafu 11", 17, 11, 12},
-                    CycleCase{"Max grafu 200", 17, 200, 201}, CycleCase{"Max grafu 0", 17, 0, 1}));
+                    CycleCase{"Max grafu 200", 17, 200, 201}, CycleCase{"Max grafu 0", 17, 0, 1}),
+    CaseName());
 
 TEST(CurvePageTest, BarvaCaryCyclesOneToFifteen) {
     struct Case {
@@ -164,7 +166,7 @@ TEST(CurvePageTest, VstupDatToggles) {
 }
 
 struct IntervalCase {
-    const char* what;
+    const char* name;
     int slot;
     std::int32_t CurveSettings::*field;
     std::int32_t start;
@@ -179,7 +181,7 @@ TEST_P(CurveIntervalTest, Steps) {
     ScriptedScreen screen(toSlot(c.slot) + c.keys);
     curve(1).*c.field = c.start;
     runCurvePageOn(screen);
-    EXPECT_EQ(curve(1).*c.field, c.expected) << c.what;
+    EXPECT_EQ(curve(1).*c.field, c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"X- may pass X+", 10, &CurveSettings::intervalXMinus, -10, "...", 2990},
         IntervalCase{"Y+ steps", 13, &CurveSettings::intervalYPlus, 10, "*+-/", 10},
         IntervalCase{"Pomer down to 1", 18, &CurveSettings::scaleRatio, 1, "-/,[", 1},
-        IntervalCase{"Pomer up to 10000", 18, &CurveSettings::scaleRatio, 9500, "..", 10000}));
+        IntervalCase{"Pomer up to 10000", 18, &CurveSettings::scaleRatio, 9500, "..", 10000}),
+    CaseName());
 
 TEST(CurvePageTest, PresnostBounds) {
     {

@@ -1,4 +1,5 @@
 #include "menu/help_line.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, HelpLineTest,
                                            HelpLineCase{"LoneHashAtEnd", "abc#", "abc#", 15, 0},
                                            HelpLineCase{"FirstHashDecidesEvenIfLaterOneIsGood",
                                                         "a#x#3", "a#x#3", 15, 0}),
-                         [](const ::testing::TestParamInfo<HelpLineCase>& testCase) {
-                             return std::string(testCase.param.name);
-                         });
+                         CaseName());
 
 TEST(HelpLineWidthTest, CutsToTheWindowAfterTheMarkIsRemoved) {
     const std::string seventy(70, 'a');

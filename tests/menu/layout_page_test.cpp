@@ -8,6 +8,7 @@
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "support/case_name.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
 
@@ -25,6 +26,7 @@ void runLayoutPageOn(ScriptedScreen& screen) {
 }
 
 struct SpacingCase {
+    const char* name;
     int slot;
     std::uint16_t DocumentState::*field;
     std::uint16_t expectedTop;
@@ -48,13 +50,16 @@ TEST_P(LayoutSpacingTest, BoundedByTheAxisPosition) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spacings, LayoutSpacingTest,
-                         testing::Values(SpacingCase{1, &DocumentState::xPlusSpacing, 319},
-                                         SpacingCase{2, &DocumentState::xMinusSpacing, 320},
-                                         SpacingCase{3, &DocumentState::yPlusSpacing, 240},
-                                         SpacingCase{4, &DocumentState::yMinusSpacing, 239}));
+INSTANTIATE_TEST_SUITE_P(
+    Spacings, LayoutSpacingTest,
+    testing::Values(SpacingCase{"XPlus", 1, &DocumentState::xPlusSpacing, 319},
+                    SpacingCase{"XMinus", 2, &DocumentState::xMinusSpacing, 320},
+                    SpacingCase{"YPlus", 3, &DocumentState::yPlusSpacing, 240},
+                    SpacingCase{"YMinus", 4, &DocumentState::yMinusSpacing, 239}),
+    CaseName());
 
 struct TickCase {
+    const char* name;
     std::uint16_t spacing;
     std::uint16_t expectedTop;
 };
@@ -82,8 +87,12 @@ TEST_P(LayoutTickTest, BoundedByHalfTheSpacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, LayoutTickTest,
-                         testing::Values(TickCase{24, 12}, TickCase{25, 12}, TickCase{27, 14},
-                                         TickCase{29, 14}, TickCase{3, 2}));
+                         testing::Values(TickCase{"Spacing24", 24, 12},
+                                         TickCase{"Spacing25HalfToEvenDown", 25, 12},
+                                         TickCase{"Spacing27HalfToEvenUp", 27, 14},
+                                         TickCase{"Spacing29HalfToEvenDown", 29, 14},
+                                         TickCase{"Spacing3HalfToEvenUp", 3, 2}),
+                         CaseName());
 
 TEST(LayoutPageTest, StepsGoFromOneToHundred) {
     struct Case {
@@ -150,7 +159,7 @@ TEST(LayoutPageTest, CrossedBoundsGiveOneAtAnyKey) {
 // adjuster as its 16-bit unsigned upper bound, so a negative room is a large bound (-5 is
 // 65531), the bounds do not cross, and only the step keys change a spacing.
 struct OffScreenCase {
-    const char* what;
+    const char* name;
     std::int16_t yAxisX, xAxisY;
     int slot;
     std::uint16_t DocumentState::*field;
@@ -159,7 +168,7 @@ struct OffScreenCase {
     std::uint16_t expected;
 };
 
-void PrintTo(const OffScreenCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const OffScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutOffScreenAxisTest : public testing::TestWithParam<OffScreenCase> {};
 
@@ -192,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OffScreenCase{"X+ axis at 639: bounds cross", 639, 240, 1,
                                   &DocumentState::xPlusSpacing, 24, left, 1},
                     OffScreenCase{"X- axis at 1: bounds cross", 1, 240, 2,
-                                  &DocumentState::xMinusSpacing, 24, left, 2}));
+                                  &DocumentState::xMinusSpacing, 24, left, 2}),
+    CaseName());
 
 // Walking over all four spacings with both axes off the screen changes none of them.
 TEST(LayoutPageTest, PassingOverSpacingsWithAxesOffScreenChangesNothing) {

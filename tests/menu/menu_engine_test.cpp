@@ -9,6 +9,7 @@
 #include "menu/help.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/backend.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, NavigationTest,
     ::testing::Values(NavigationCase{"HomeFromLast", 23, 22, 'G', 0},
                       NavigationCase{"UpFromSecondRow", 24, 7, 'H', 1},
+                      NavigationCase{"UpFromSlotSixToSlotZero", 24, 6, 'H', 0},
                       NavigationCase{"UpOnFirstRowStays", 24, 5, 'H', 5},
                       NavigationCase{"StartPageUpStays", 3, 1, 'H', 1},
                       NavigationCase{"StartPageDownStays", 3, 1, 'P', 1},
@@ -58,9 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NavigationCase{"EnterMovesNothing", 6, 3, 13, 3},
                       NavigationCase{"SmallLetterMovesNothing", 6, 3, 'p', 3},
                       NavigationCase{"HelpCodeMovesNothing", 6, 3, ';', 3}),
-    [](const ::testing::TestParamInfo<NavigationCase>& testCase) {
-        return std::string(testCase.param.name);
-    });
+    CaseName());
 
 // A key without a character: the engine reads its scan code as a second key.
 TEST(NavigationTwoPartTest, ReadsTheScanCodeAfterAZero) {

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <csetjmp>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/isolated_run.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -147,6 +150,66 @@ TEST(PngTest, NumberedPicturesTakeTheNextFreeName) {
     struct stat info {};
     ASSERT_EQ(stat("tovra001.png", &info), 0);
     EXPECT_EQ(info.st_size, 4);
+}
+
+// Print Screen's names: where none can be made the first name says why, and when all
+// 999 are taken nothing is written over.
+TEST(PngTest, NumberedPicturesSayWhyNoneWasWritten) {
+    ScopedTempDir dir;
+    const Surface surface = markedSurface();
+    std::string name = "stale";
+    EXPECT_EQ(writeNumberedPng(surface, "missing/tovra", name),
+              std::string("missing/tovra001.png: ") + std::strerror(ENOENT));
+    EXPECT_EQ(name, "");
+    for (int number = 1; number <= 999; ++number) {
+        char file[32];
+        std::snprintf(file, sizeof file, "tovra%03d.png", number);
+        std::fclose(std::fopen(file, "wb"));
+    }
+    EXPECT_EQ(writeNumberedPng(surface, "tovra", name),
+              "every name from tovra001.png to tovra999.png is taken");
+    EXPECT_EQ(name, "");
+    struct stat info {};
+    ASSERT_EQ(stat("tovra999.png", &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    EXPECT_NE(stat("tovra1000.png", &info), 0);
+}
+
+// libpng's own failure: its write to the stream fails, and the reason is the system's.
+TEST(PngTest, AFailedWriteInsideThePngLibraryIsReported) {
+    ScopedTempDir dir;
+    std::fclose(std::fopen("read-only.png", "wb"));
+    std::FILE* file = std::fopen("read-only.png", "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(writeSurfacePng(markedSurface(), file), std::strerror(EBADF));
+    std::fclose(file);
+}
+
+// A numbered picture that cannot be written to its end is removed again, so the name
+// stays free for the next try. The limit on the file's size holds only in the child.
+TEST(PngTest, AHalfWrittenNumberedPictureIsRemoved) {
+    ScopedTempDir dir;
+    const IsolatedOutcome outcome = runIsolated(dir.path(), std::nullopt, []() -> std::string {
+        // Pixels that do not compress, so that libpng's own writes meet the limit.
+        Surface noise;
+        std::uint32_t state = 12345;
+        for (std::uint8_t& pixel : noise.pixels) {
+            state = state * 1103515245u + 12345u;
+            pixel = static_cast<std::uint8_t>(state >> 28);
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8192, 8192};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no file size limit";
+        std::string name;
+        const std::string failure = writeNumberedPng(noise, "tovra", name);
+        if (failure != std::string("tovra001.png: ") + std::strerror(EFBIG))
+            return "failure: " + failure;
+        if (!name.empty()) return "a name was given: " + name;
+        struct stat info {};
+        if (stat("tovra001.png", &info) == 0) return "the half-written file is still there";
+        return "";
+    });
+    EXPECT_EQ(outcome.failure, "");
 }
 
 }  // namespace

@@ -412,6 +412,23 @@ TEST_F(TextFileTest, SafeRewriteKeepsModeOwnerAndGroup) {
     }
 }
 
+// Set-user-id, set-group-id and sticky survive too, as far as this process may set them
+// (root all of them; another user may lose set-group-id for a group not its own).
+TEST_F(TextFileTest, SafeRewriteKeepsTheSetIdAndStickyBits) {
+    putBytes("doc.tov", "old\r\n");
+    ASSERT_EQ(chmod("doc.tov", 07777), 0);
+    struct stat before {};
+    ASSERT_EQ(stat("doc.tov", &before), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(before.st_mode & 07777, 07777u);
+    }
+    EXPECT_EQ(saveSafely(file, "doc.tov"), 0);
+    EXPECT_EQ(bytesOf("doc.tov"), "new\r\n");
+    struct stat after {};
+    ASSERT_EQ(stat("doc.tov", &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+}
+
 // Renaming would leave the other names with the old lines, so a file with several
 // names is rewritten where it is, and every name shows the new document.
 TEST_F(TextFileTest, SafeRewriteOfAHardLinkedFileKeepsTheLinks) {

@@ -7,6 +7,7 @@
 #include "core/menu_state.h"
 #include "platform/graphics/graphics.h"
 #include "plot/draw_chart.h"
+#include "plot/map_to_screen.h"
 
 namespace {
 
@@ -125,6 +126,23 @@ TEST_F(FrameTest, StepHundredNumbersStopBeforeThousand) {
     EXPECT_EQ(countColour(chart, 8, 548, 244, 639, 251), 0);  // marks 10 to 13 carry none
 }
 
+// A step of 0 (only a file brings it): every mark's number is 0, which is not written,
+// while the axes, the marks and the origin's "0" stay; the curves are mapped as with a
+// step of 1.
+TEST_F(FrameTest, StepsOfZeroWriteNoNumbersAndMapAsOne) {
+    document.xPlusStep = document.xMinusStep = document.yPlusStep = document.yMinusStep = 0;
+    const Surface chart = drawnChart();
+    const Surface expected = expectedPicture([] {
+        defaultAxesAndTicks();
+        setcolor(8);
+        outtextxy(312, 248, "0");
+    });
+    EXPECT_EQ(firstDifference(chart, expected), "");
+    document.curves[1].scaleRatio = 1;
+    EXPECT_EQ(mapToScreen(1, 2, 3), (ScreenPoint{320 + 48, 240 - 72}));
+    EXPECT_EQ(mapToScreen(1, -2, -3), (ScreenPoint{320 - 48, 240 + 72}));
+}
+
 TEST_F(FrameTest, NumbersRightMovesYNumbersZeroAndLegends) {
     document.numbersRight = 1;
     document.legendYPlus.assign("YP");
@@ -160,6 +178,50 @@ TEST_F(FrameTest, MinorTicksWithThreeDivisions) {
     EXPECT_EQ(chart.at(332, 239), 0);
     // The negative half has no divisions.
     EXPECT_EQ(chart.at(312, 239), 0);
+}
+
+TEST_F(FrameTest, MinorTicksWithTwoDivisionsHalveEachInterval) {
+    document.xPlusTicks = 2;
+    const Surface chart = drawnChart();
+    // 24 / 2 = 12 pixels: one minor mark halfway, the second on the major mark.
+    for (int x : {332, 356, 380}) {
+        EXPECT_EQ(chart.at(x, 239), 15) << x;
+        EXPECT_EQ(chart.at(x, 241), 15) << x;
+        EXPECT_EQ(chart.at(x, 238), 0) << x;
+    }
+    for (int x : {326, 338, 350}) EXPECT_EQ(chart.at(x, 239), 0) << x;
+    EXPECT_EQ(chart.at(344, 238), 15);
+}
+
+// The major marks reach the screen's edges: column 0 and 639, row 0 and 479 each carry
+// one when the spacing from the axis lands there.
+TEST_F(FrameTest, MajorTicksOnTheScreenEdges) {
+    struct Edge {
+        const char* what;
+        std::int16_t yAxisX, xAxisY;
+        int x, y;     // the mark's centre
+        bool alongX;  // a mark of the X axis (vertical) or of the Y axis
+    };
+    const Edge edges[] = {
+        {"X- on column 0", 48, 240, 0, 240, true},
+        {"X+ on column 639", 615, 240, 639, 240, true},
+        {"Y+ on row 0", 320, 48, 320, 0, false},
+        {"Y- on row 479", 320, 455, 320, 479, false},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.what);
+        document.yAxisX = e.yAxisX;
+        document.xAxisY = e.xAxisY;
+        const Surface chart = drawnChart();
+        for (int d : {-2, -1, 1, 2}) {
+            const int x = e.alongX ? e.x : e.x + d;
+            const int y = e.alongX ? e.y + d : e.y;
+            EXPECT_EQ(chart.at(x, y), 15) << x << ", " << y;
+        }
+        // Five pixels long, not more.
+        EXPECT_EQ(e.alongX ? chart.at(e.x, e.y - 3) : chart.at(e.x - 3, e.y), 0);
+        startScreen("x");
+    }
 }
 
 TEST_F(FrameTest, MinorTicksOnEveryHalf) {

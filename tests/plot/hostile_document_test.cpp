@@ -8,6 +8,7 @@
 
 #include "chart_fixture.h"
 #include "core/document_state.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -181,10 +182,7 @@ TEST_P(HostileTest, ChartFinishes) {
     (void)chart;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HostileTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<HostileCase>& p) {
-                             return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, HostileTest, ::testing::ValuesIn(cases), CaseName());
 
 TEST_F(ChartTest, CurveCountHugeDrawsTenCurves) {
     document.curveCount = 255;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 extern "C" int replayDocumentLoader(const std::uint8_t* data, std::size_t size);
 extern "C" int replayChart(const std::uint8_t* data, std::size_t size);
 extern "C" int replayTextInput(const std::uint8_t* data, std::size_t size);
@@ -74,7 +76,11 @@ TEST_P(FuzzReplayTest, SeedCorpusPasses) {
     EXPECT_GT(replay("corpus"), 0u);
 }
 
-TEST_P(FuzzReplayTest, KeptFindingsStayFixed) { replay("regressions"); }
+TEST_P(FuzzReplayTest, KeptFindingsStayFixed) {
+    // Every target keeps the hostile inputs found so far; an empty folder would replay
+    // nothing and pass.
+    EXPECT_GT(replay("regressions"), 0u);
+}
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                          ::testing::Values(ReplayCase{"DocumentLoader", "document",
@@ -82,8 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                                            ReplayCase{"Chart", "chart", replayChart},
                                            ReplayCase{"TextInput", "text", replayTextInput},
                                            ReplayCase{"KeyScript", "keys", replayKeyScript}),
-                         [](const ::testing::TestParamInfo<ReplayCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/backends/script/script_backend.h"
 #include "reliability/run_checks.h"
+#include "support/case_name.h"
 #include "support/isolated_run.h"
 #include "support/scripted_run.h"
 #include "support/temp_dir.h"
@@ -77,9 +78,6 @@ TEST_P(HelpFaultTest, ShowsNothingOrAClippedWindow) {
     EXPECT_EQ(outcome.failure, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HelpFaultTest, ::testing::ValuesIn(helpFaults),
-                         [](const ::testing::TestParamInfo<HelpFault>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, HelpFaultTest, ::testing::ValuesIn(helpFaults), CaseName());
 
 }  // namespace

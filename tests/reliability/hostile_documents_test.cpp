@@ -12,6 +12,7 @@
 #include "files/document_format.h"
 #include "reliability/document_roundtrip.h"
 #include "reliability/run_checks.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -165,9 +166,7 @@ TEST_P(HostileDocumentTest, OpensDrawsAndSavesToAGoodFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, HostileDocumentTest, ::testing::ValuesIn(hostileDocuments),
-                         [](const ::testing::TestParamInfo<HostileDocument>& param) {
-                             return std::string(param.param.name);
-                         });
+                         CaseName());
 
 TEST(HostileDocumentTest, EmptyAndTwoLineFiles) {
     for (const char* bytes : {"", "15\r\n14\r\n"}) {

@@ -1,6 +1,7 @@
 // tovra's page in headless Chromium: the title and the default chart pixel for pixel
 // against tovra-render, a title with "č" saved as the desktop saves it, the document
-// kept over a reload and opened, a bad document's report, and the end after "Konec".
+// kept over a reload and opened, the picture download, a bad document's report, and the
+// end after "Konec".
 // The two times a user waits for are measured and printed; no test asserts on them.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -112,6 +113,28 @@ function renderPng(documentPath, name) {
   return output;
 }
 
+// How many pixels of two PNGs differ, as the browser decodes them.
+async function pngDifferences(one, other) {
+  return page.evaluate(
+    async (a, b) => {
+      const pixels = async (data) => {
+        const picture = new Image();
+        picture.src = "data:image/png;base64," + data;
+        await picture.decode();
+        const canvas = new OffscreenCanvas(picture.width, picture.height).getContext("2d");
+        canvas.drawImage(picture, 0, 0);
+        return { size: [picture.width, picture.height], data: canvas.getImageData(0, 0, picture.width, picture.height).data };
+      };
+      const [x, y] = [await pixels(a), await pixels(b)];
+      let count = 0;
+      for (let i = 0; i < x.data.length; ++i) if (x.data[i] !== y.data[i]) count += 1;
+      return { sizes: [x.size, y.size], count };
+    },
+    one.toString("base64"),
+    other.toString("base64"),
+  );
+}
+
 async function assertCanvasShows(pngPath) {
   await assertPageShows(page, pngPath);
 }
@@ -193,6 +216,32 @@ test("the sample documents open and draw as tovra-render draws them", { timeout 
     // Back to the start page: the chart's key, then "Zpet" on the document page.
     await press(["Escape", "Home", "Enter"]);
   }
+});
+
+test("the picture download: the screen as a PNG, the open document's chart as tovra-render's SVG", { timeout }, async () => {
+  await openPage();
+  assert.equal(await page.evaluate(() => tovraPage.chartSvg(false)), "", "no document is open on the title screen");
+  await press(["Enter", "ArrowRight", "Enter", { text: "krivky" }, "Enter", ...times(5, "ArrowRight")]);
+  const krivky = join(examples, "krivky.tov");
+  for (const paper of [false, true]) {
+    const name = paper ? "krivky-paper.svg" : "krivky.svg";
+    execFileSync(join(desktopBuild, "tovra-render"), [...(paper ? ["--paper"] : []), krivky, join(scratch, name)]);
+    const svg = await page.evaluate((p) => tovraPage.chartSvg(p), paper);
+    assert.equal(svg, readFileSync(join(scratch, name), "utf8"), `${name} differs from tovra-render's`);
+  }
+  await press(["Enter"]);
+  const png = Buffer.from(await page.evaluate(async () => Array.from(await tovraPage.screenPng(3, true))));
+  const expected = join(scratch, "krivky-paper-3.png");
+  execFileSync(join(desktopBuild, "tovra-render"), ["--paper", "--scale", "3", krivky, expected]);
+  const result = await pngDifferences(png, readFileSync(expected));
+  assert.deepEqual(result.sizes, [[1920, 1440], [1920, 1440]]);
+  assert.equal(result.count, 0, "the page's paper PNG differs from tovra-render's");
+  // 96 dots per inch times 3, in dots per metre, after the header chunk.
+  const phys = png.indexOf("pHYs");
+  assert.equal(phys, 37);
+  assert.equal(png.readUInt32BE(phys + 4), Math.round((96 * 3) / 0.0254));
+  // The chart is still there for its key.
+  await assertCanvasShows(renderPng(krivky, "krivky.png"));
 });
 
 test("a bad document loaded from the computer shows the report, and the program ends", { timeout }, async () => {

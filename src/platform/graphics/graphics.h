@@ -34,7 +34,8 @@ int getbkcolor();
 void setcolor(int colour);
 int getcolor();
 
-// style 0 solid, 1 dotted, 2 centre line, 3 dashed; thickness 3 is 3 pixels wide,
+// style 0 solid, 1 dotted, 2 centre line, 3 dashed, any other solid (the program has
+// no user-defined style, so the pattern is not used); thickness 3 is 3 pixels wide,
 // anything else one pixel.
 void setlinestyle(int style, unsigned pattern, int thickness);
 // pattern 0 empty (background), 1 solid, 2 horizontal lines, 3 thin slashes,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics_internal.h"
 
 namespace {
@@ -87,6 +88,7 @@ void drawRing(Wide cx, Wide cy, Wide radius, std::uint8_t index) {
 
 // A thick circle is the three rings of radius r - 1, r and r + 1.
 void circle(Coord x, Coord y, Coord radius) {
+    if (activeDrawingRecord) recordCircle(x, y, radius);
     const std::uint8_t index = colourIndex(graphicsState().colour);
     if (graphicsState().thickness == 3) {
         for (Wide r = Wide{radius} - 1; r <= Wide{radius} + 1; ++r) drawRing(x, y, r, index);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics_internal.h"
 
 namespace {
@@ -21,8 +22,8 @@ constexpr Pattern thinSlashFill = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x8
 // Thin backslashes, falling to the right.
 constexpr Pattern thinBackslashFill = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
 
-const Pattern& currentPattern() {
-    switch (graphicsState().fillPattern) {
+const Pattern& patternOf(int fillPattern) {
+    switch (fillPattern) {
         case 0: return emptyFill;
         case 2: return lineFill;
         case 3: return thinSlashFill;
@@ -30,6 +31,8 @@ const Pattern& currentPattern() {
         default: return solidFill;
     }
 }
+
+const Pattern& currentPattern() { return patternOf(graphicsState().fillPattern); }
 
 struct Box {
     Coord left, top, right, bottom;
@@ -50,8 +53,9 @@ bool clipToScreen(Wide& x1, Wide& y1, Wide& x2, Wide& y2) {
 
 void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
-    // What fillIndexAt gives, with the pattern and colour looked up once per bar: the
-    // icon pages paint whole screens of bars on every key.
+    // The fill colour where the 8 x 8 pattern, aligned to the screen, has a bit, else
+    // index 0; the pattern and colour looked up once per bar, as the icon pages paint
+    // whole screens of bars on every key.
     const Pattern& pattern = currentPattern();
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
     std::uint8_t* const pixels = mutableSurface().pixels.data();
@@ -74,12 +78,8 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
 
 }  // namespace
 
-std::uint8_t fillIndexAt(int x, int y) {
-    const Pattern& pattern = currentPattern();
-    const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
-    return (row & (0x80u >> static_cast<unsigned>(x & 7))) != 0
-               ? colourIndex(graphicsState().fillColour)
-               : 0;
+std::uint8_t fillPatternRow(int fillPattern, int y) {
+    return patternOf(fillPattern)[static_cast<std::size_t>(y & 7)];
 }
 
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
@@ -92,6 +92,7 @@ void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
 }
 
 void bar(Coord x1, Coord y1, Coord x2, Coord y2) {
+    if (activeDrawingRecord) recordBar(x1, y1, x2, y2);
     const Box box = normalised(x1, y1, x2, y2);
     fillPatternRectClipped(box.left, box.top, box.right, box.bottom);
 }
@@ -101,8 +102,9 @@ void bar(Coord x1, Coord y1, Coord x2, Coord y2) {
 // once. With a depth, the right side and, when `top` is set, the top of the bar are
 // drawn receding at 45 degrees up and to the right by `depth` pixels.
 void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
+    if (activeDrawingRecord) recordBar3d(x1, y1, x2, y2, depth, top);
     const Box b = normalised(x1, y1, x2, y2);
-    bar(b.left, b.top, b.right, b.bottom);
+    fillPatternRectClipped(b.left, b.top, b.right, b.bottom);
     if (b.left == b.right || b.top == b.bottom) {
         styledLine(b.left, b.top, b.right, b.bottom);
     } else {
@@ -138,6 +140,7 @@ void floodfill(Coord x, Coord y, int border) {
     if (!onScreen(x, y)) return;
     const std::uint8_t borderIndex = colourIndex(border);
     const Surface& surface = screenSurface();
+    if (activeDrawingRecord) recordFloodFill(x, y, border);
     if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
 
     constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
@@ -159,7 +162,7 @@ void floodfill(Coord x, Coord y, int border) {
     // marked are still as they were, so the region is the 4-connected one of the
     // picture before the fill, each pixel painted with its pattern colour.
     std::uint8_t* const pixels = mutableSurface().pixels.data();
-    // What fillIndexAt gives, looked up once per fill.
+    // The pattern and colour of the fill style, looked up once per fill.
     const Pattern& pattern = currentPattern();
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
     const auto open = [&](std::size_t at) {
@@ -192,6 +195,7 @@ void floodfill(Coord x, Coord y, int border) {
             marks[here] = fillNumber;
             pixels[here] = (bits & (0x80u >> static_cast<unsigned>(px & 7))) != 0 ? colour : 0;
         }
+        if (activeDrawingRecord) recordFillSpan(py, left, right);
         if (py > 0) seedRuns(py - 1, left, right);
         if (py < screenHeight - 1) seedRuns(py + 1, left, right);
     }

@@ -49,9 +49,5 @@ inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
 // index, clipped to the screen.
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index);
 
-// The index the current fill style gives the screen pixel (x, y): the fill colour
-// where the 8 x 8 pattern, aligned to the screen, has a bit, else index 0.
-std::uint8_t fillIndexAt(int x, int y);
-
 // A line in the current colour, line style and thickness, clipped.
 void styledLine(Coord x1, Coord y1, Coord x2, Coord y2);

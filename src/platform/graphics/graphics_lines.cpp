@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics_internal.h"
 
 namespace {
@@ -207,11 +208,15 @@ void styledLine(Coord x1, Coord y1, Coord x2, Coord y2) {
     }
 }
 
-void line(Coord x1, Coord y1, Coord x2, Coord y2) { styledLine(x1, y1, x2, y2); }
+void line(Coord x1, Coord y1, Coord x2, Coord y2) {
+    if (activeDrawingRecord) recordLine(x1, y1, x2, y2);
+    styledLine(x1, y1, x2, y2);
+}
 
 void lineto(Coord x, Coord y) {
     GraphicsState& state = graphicsState();
     const Coord x1 = state.currentX, y1 = state.currentY;
+    if (activeDrawingRecord) recordLine(x1, y1, x, y);
     // The neighbouring pixels of styledLine's shortcut, with one look at the state.
     if (state.linePattern == 0xFFFF && state.thickness != 3 && x - x1 <= 1 && x1 - x <= 1 &&
         y - y1 <= 1 && y1 - y <= 1 && x1 >= 0 && x1 < screenWidth && y1 >= 0 && y1 < screenHeight &&

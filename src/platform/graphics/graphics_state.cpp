@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/backend.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics_internal.h"
 #include "platform/runtime/program_title.h"
 
@@ -16,7 +17,6 @@ constexpr std::uint16_t solidPattern = 0xFFFF;
 constexpr std::uint16_t dottedPattern = 0xCCCC;
 constexpr std::uint16_t centrePattern = 0xFC78;
 constexpr std::uint16_t dashedPattern = 0xF8F8;
-constexpr int userLineStyle = 4;
 }  // namespace
 
 GraphicsState& graphicsState() {
@@ -36,6 +36,7 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     Surface& surface = mutableSurface();
     surface.pixels.fill(0);
     surface.background = 0;
+    if (activeDrawingRecord) recordClear();
     graphicsState() = GraphicsState{};
 }
 
@@ -48,6 +49,7 @@ void closegraph() {
 void restorecrtmode() { closegraph(); }
 
 void cleardevice() {
+    if (activeDrawingRecord) recordClear();
     mutableSurface().pixels.fill(0);
     graphicsState().currentX = 0;
     graphicsState().currentY = 0;
@@ -58,16 +60,13 @@ int getbkcolor() { return mutableSurface().background; }
 void setcolor(int colour) { graphicsState().colour = colourIndex(colour); }
 int getcolor() { return graphicsState().colour; }
 
-void setlinestyle(int style, unsigned pattern, int thickness) {
+void setlinestyle(int style, unsigned /*pattern*/, int thickness) {
     GraphicsState& state = graphicsState();
     state.lineStyle = style;
     switch (style) {
         case 1: state.linePattern = dottedPattern; break;
         case 2: state.linePattern = centrePattern; break;
         case 3: state.linePattern = dashedPattern; break;
-        case userLineStyle:
-            state.linePattern = static_cast<std::uint16_t>(pattern & 0xFFFFu);
-            break;
         default: state.linePattern = solidPattern; break;
     }
     state.thickness = thickness == 3 ? 3 : 1;
@@ -86,7 +85,10 @@ void moveto(Coord x, Coord y) {
 Coord getx() { return graphicsState().currentX; }
 Coord gety() { return graphicsState().currentY; }
 
-void putpixel(Coord x, Coord y, int colour) { plotClipped(x, y, colourIndex(colour)); }
+void putpixel(Coord x, Coord y, int colour) {
+    if (activeDrawingRecord) recordPixel(x, y, colour);
+    plotClipped(x, y, colourIndex(colour));
+}
 
 int getpixel(Coord x, Coord y) {
     if (!onScreen(x, y)) return 0;

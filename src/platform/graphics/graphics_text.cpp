@@ -1,30 +1,14 @@
-// Bitmap text, horizontal or reading upwards, scaled by whole factors.
-//
-// Placement: with size s the text's box is 8s * length wide and 8s high when
-// horizontal, 8s wide and 8s * length high when vertical. Its top left corner is
-// (x, y) moved left by nothing, half the box width or the whole box width for left,
-// centre and right justification, and up by nothing, half the box height or the whole
-// box height for top, centre and bottom. Half sizes divide exactly, since each is a
-// multiple of 4. Vertical text starts at the bottom of its box and reads upwards;
-// each glyph is turned a quarter turn counter-clockwise, so its top row becomes its
-// left column.
+// Bitmap text, horizontal or reading upwards, scaled by whole factors, placed as
+// TextPlacement says.
 
 #include <cstring>
 
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_internal.h"
+#include "platform/graphics/text_placement.h"
 
 namespace {
-
-Wide justifiedStart(Wide at, Wide extent, int justification, int centred, int far) {
-    if (justification == centred) return at - extent / 2;
-    if (justification == far) return at - extent;
-    return at;
-}
-
-bool cellVisible(Wide x, Wide y, Wide cell) {
-    return x + cell > 0 && x < screenWidth && y + cell > 0 && y < screenHeight;
-}
 
 // The whole cell on the screen, which is nearly all text: each set bit is one block of
 // size x size pixels, written straight.
@@ -71,23 +55,14 @@ void drawGlyph(const Glyph& glyph, Wide cellX, Wide cellY, Wide size, bool verti
 }  // namespace
 
 void outtextxy(Coord x, Coord y, std::string_view text) {
+    if (activeDrawingRecord) recordText(x, y, text);
     const GraphicsState& state = graphicsState();
-    const bool vertical = state.textDirection == VERT_DIR;
-    const Wide size = state.textSize;
-    const Wide cell = size * glyphSize;
-    const Wide length = cell * static_cast<Wide>(text.size());
-    const Wide boxWidth = vertical ? cell : length;
-    const Wide boxHeight = vertical ? length : cell;
-    const Wide left = justifiedStart(x, boxWidth, state.textHorizontal, CENTER_TEXT, RIGHT_TEXT);
-    const Wide top = justifiedStart(y, boxHeight, state.textVertical, CENTER_TEXT, BOTTOM_TEXT);
+    const TextPlacement place(x, y, text.size(), state.textDirection, state.textSize,
+                              state.textHorizontal, state.textVertical);
     const std::uint8_t index = colourIndex(state.colour);
-
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const Wide along = cell * static_cast<Wide>(i);
-        const Wide cellX = vertical ? left : left + along;
-        const Wide cellY = vertical ? top + boxHeight - cell - along : top;
-        if (!cellVisible(cellX, cellY, cell)) continue;
+        if (!place.visible(i)) continue;
         const Glyph& glyph = fontGlyphs[static_cast<unsigned char>(text[i])];
-        drawGlyph(glyph, cellX, cellY, size, vertical, index);
+        drawGlyph(glyph, place.cellX(i), place.cellY(i), state.textSize, place.vertical(), index);
     }
 }

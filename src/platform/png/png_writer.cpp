@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -58,6 +59,9 @@ bool writeRows(WriteState& state, std::FILE* file, const Rows& rows,
     png_set_IHDR(state.png, state.info, width, height, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(state.png, state.info, palette.data(), static_cast<int>(palette.size()));
+    // 96 dots per inch times the scale, in dots per metre.
+    const auto perMetre = static_cast<png_uint_32>(std::lround(96.0 * scale / 0.0254));
+    png_set_pHYs(state.png, state.info, perMetre, perMetre, PNG_RESOLUTION_METER);
     png_write_info(state.png, state.info);
     for (int y = 0; y < screenHeight; ++y) {
         for (int copy = 0; copy < scale; ++copy) png_write_row(state.png, rows.row(y));
@@ -91,19 +95,19 @@ Rows packedRows(const Surface& surface, int scale) {
 }
 
 std::string writeAndClose(const Surface& surface, std::FILE* file, const std::string& path,
-                          int scale) {
-    return closePictureFile(file, path, writeSurfacePng(surface, file, scale));
+                          int scale, PictureColours colours) {
+    return closePictureFile(file, path, writeSurfacePng(surface, file, scale, colours));
 }
 
 }  // namespace
 
-std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale) {
+std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale,
+                            PictureColours colours) {
     if (scale < 1 || scale > largestPngScale) return "the scale must be 1 to 8";
+    const Palette shown = pictureColours(surface, colours);
     std::array<png_color, 16> palette{};
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const Rgb c = vgaPalette[i == 0 ? static_cast<std::size_t>(surface.background & 15) : i];
-        palette[i] = png_color{c.r, c.g, c.b};
-    }
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = png_color{shown[i].r, shown[i].g, shown[i].b};
     const Rows rows = packedRows(surface, scale);
 
     WriteState state;
@@ -119,16 +123,17 @@ std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale) 
     return {};
 }
 
-std::string writeSurfacePng(const Surface& surface, const std::string& path, int scale) {
+std::string writeSurfacePng(const Surface& surface, const std::string& path, int scale,
+                            PictureColours colours) {
     if (scale < 1 || scale > largestPngScale) return "the scale must be 1 to 8";
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return systemReason(errno, "the file could not be opened");
-    return writeAndClose(surface, file, path, scale);
+    return writeAndClose(surface, file, path, scale, colours);
 }
 
 std::string writeNumberedPng(const Surface& surface, const std::string& prefix,
-                             std::string& writtenName) {
+                             std::string& writtenName, PictureColours colours) {
     writtenName.clear();
     for (int number = 1; number <= 999; ++number) {
         char digits[4];
@@ -141,7 +146,7 @@ std::string writeNumberedPng(const Surface& surface, const std::string& prefix,
             if (errno == EEXIST) continue;
             return name + ": " + systemReason(errno, "the file could not be created");
         }
-        std::string failure = writeAndClose(surface, file, name, 1);
+        std::string failure = writeAndClose(surface, file, name, 1, colours);
         if (!failure.empty()) return name + ": " + failure;
         writtenName = name;
         return {};

@@ -27,34 +27,47 @@ int unicodeToCp437(char32_t character) {
 char32_t nextUtf8Character(std::string_view text, std::size_t& i, bool& valid) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char first = byte(i);
+    valid = false;
     std::size_t length = 1;
     char32_t c = first;
-    if (first >= 0xF0 && first < 0xF8) {
-        length = 4;
-        c = first & 0x07u;
-    } else if (first >= 0xE0) {
-        length = 3;
-        c = first & 0x0Fu;
-    } else if (first >= 0xC2 && first < 0xE0) {
+    char32_t least = 0;  // the smallest code point that needs this many bytes
+    if (first < 0x80) {
+        ++i;
+        valid = true;
+        return c;
+    }
+    if (first >= 0xC2 && first <= 0xDF) {
         length = 2;
         c = first & 0x1Fu;
-    } else if (first >= 0x80) {
+        least = 0x80;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        c = first & 0x0Fu;
+        least = 0x800;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        c = first & 0x07u;
+        least = 0x10000;
+    } else {
         ++i;
-        valid = false;
         return 0;
     }
     if (i + length > text.size()) {
         ++i;
-        valid = false;
         return 0;
     }
     for (std::size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xC0u) != 0x80u) {
             ++i;
-            valid = false;
             return 0;
         }
         c = (c << 6) | (byte(i + k) & 0x3Fu);
+    }
+    // A longer form than needed would let one character hide behind another (E0 80 A0
+    // for a space); surrogates and code points past U+10FFFF are no characters at all.
+    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return 0;
     }
     i += length;
     valid = true;

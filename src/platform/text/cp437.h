@@ -13,5 +13,7 @@ char32_t cp437ToUnicode(unsigned char code);
 int unicodeToCp437(char32_t character);
 void appendUtf8(std::string& out, char32_t character);
 // Decodes the UTF-8 sequence at text[i] and moves i past it. A malformed byte is passed
-// over alone and gives no character (valid is false).
+// over alone and gives no character (valid is false): a stray continuation byte, a lead
+// byte C0, C1 or F5 to FF, a sequence cut short, an overlong form, a UTF-16 surrogate
+// (U+D800 to U+DFFF) and anything above U+10FFFF.
 char32_t nextUtf8Character(std::string_view text, std::size_t& i, bool& valid);

@@ -228,7 +228,7 @@ class SdlBackend : public SdlWindow {
             case SDL_KEYDOWN: {
                 const SDL_Keysym& sym = event.key.keysym;
                 if (isScreenshotKey(sym)) {
-                    if (event.key.repeat == 0) writeScreenshot();
+                    if (event.key.repeat == 0) writeScreenshot((sym.mod & KMOD_SHIFT) != 0);
                     break;
                 }
                 const KeyDown key{static_cast<int>(sym.scancode), static_cast<int>(sym.sym),
@@ -318,12 +318,13 @@ class SdlBackend : public SdlWindow {
                next.type == SDL_TEXTINPUT;
     }
 
-    // What is on the screen, as tovra-render writes it. The screen is left as it is;
-    // only a failure is reported, on the error output.
-    void writeScreenshot() {
+    // What is on the screen, as tovra-render writes it, in the paper colours with Shift.
+    // The screen is left as it is; only a failure is reported, on the error output.
+    void writeScreenshot(bool paper) {
         if (shown_ == nullptr) return;
         std::string name;
-        const std::string failure = writeNumberedPng(*shown_, programTitle(), name);
+        const std::string failure = writeNumberedPng(
+            *shown_, programTitle(), name, paper ? PictureColours::Paper : PictureColours::Screen);
         if (!failure.empty())
             std::fprintf(stderr, "%s: no screenshot: %s\n", programTitle().c_str(),
                          failure.c_str());

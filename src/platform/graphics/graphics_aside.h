@@ -1,0 +1,18 @@
+#pragma once
+// Drawing aside: the screen and the whole graphics state kept while something else is
+// drawn (a picture for a file), and put back afterwards, so the program finds both as
+// it left them.
+
+#include <memory>
+
+class GraphicsAside {
+  public:
+    GraphicsAside();   // keeps the screen and the graphics state
+    ~GraphicsAside();  // puts them back
+    GraphicsAside(const GraphicsAside&) = delete;
+    GraphicsAside& operator=(const GraphicsAside&) = delete;
+
+  private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
