@@ -14,7 +14,7 @@ DEB_BUILD  ?= build-deb
 # without one still gets this one, so that no hang stalls the run.
 CTEST      := ctest --output-on-failure --timeout 120
 
-.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz clean
+.PHONY: all deps build run test test-unit test-san test-web web serve install deb bench fuzz fuzz-long crash-test clean
 
 all: build
 
@@ -86,6 +86,15 @@ bench: deps
 
 fuzz: deps
 	scripts/run-fuzz
+
+# All fuzz targets at once on all cores, FUZZ_SECONDS each (default 600), with a table of
+# executions, coverage and findings.
+fuzz-long: deps
+	scripts/run-fuzz --long
+
+# The save killed at every one of its system calls (make test takes a sample of them).
+crash-test: build
+	bash tests/crash/kill_every_call.sh $(BUILD)/tests/crash/save_probe 0
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) $(DEB_BUILD) build-bench build-fuzz

@@ -246,37 +246,103 @@ var tovraPage = (function () {
 
   // --- Files --------------------------------------------------------------------
 
-  let storing = null;
-  let storeAgain = false;
+  // A store that has not ended by then has failed: a commit that the browser aborts
+  // (its storage full) may never call back.
+  const storeTimeout = 5000;
+  let storing = null; // the store under way
+  let queued = null; // the one after it, for what was written meanwhile
+  let whenStoreEnds = null; // how the store under way ends
+  let lastStoreError = null;
 
-  // Writes the folder to IndexedDB; a call during a write is served by one more write.
+  function isStorageFull(error) {
+    return Boolean(error) && (error.name === "QuotaExceededError" || /quota/i.test(String(error.message || error)));
+  }
+
+  function reportStore(error) {
+    const failedBefore = lastStoreError !== null;
+    lastStoreError = error;
+    if (error) {
+      say(
+        isStorageFull(error)
+          ? "Uloziste prohlizece je plne: dokumenty nelze ulozit. Uvolnete misto v prohlizeci."
+          : "Dokumenty nelze ulozit do uloziste prohlizece: " + error,
+      );
+    } else if (failedBefore) {
+      say("Dokumenty jsou opet ulozeny v prohlizeci.");
+    }
+  }
+
+  // The file system's store listens only for a request's error and the commit; an
+  // aborted commit is heard here, on the database's transactions.
+  function hearAborts() {
+    const db = IDBFS.dbs[folder];
+    if (!db || db.tovraHearsAborts) return;
+    db.tovraHearsAborts = true;
+    const transaction = db.transaction.bind(db);
+    db.transaction = function () {
+      const made = transaction.apply(null, arguments);
+      made.addEventListener("abort", function () {
+        if (whenStoreEnds) whenStoreEnds(made.error || new Error("the commit was aborted"));
+      });
+      return made;
+    };
+  }
+
+  // One store of the folder into IndexedDB: true when it went through.
+  function storeOnce() {
+    return new Promise(function (resolve) {
+      let timer = null;
+      const end = function (error) {
+        if (whenStoreEnds !== end) return;
+        whenStoreEnds = null;
+        clearTimeout(timer);
+        reportStore(error);
+        resolve(!error);
+      };
+      whenStoreEnds = end;
+      timer = setTimeout(function () {
+        end(new Error("the browser's storage did not answer"));
+      }, storeTimeout);
+      try {
+        hearAborts();
+        FS.syncfs(false, function (error) {
+          end(error || null);
+        });
+      } catch (error) {
+        end(error);
+      }
+    });
+  }
+
+  // Writes the folder to IndexedDB; resolves true when everything written before the
+  // call is stored, false when that failed. A call during a store is served by one more.
   page.storeFiles = function () {
-    if (storing) {
-      storeAgain = true;
+    if (!storing) {
+      storing = storeOnce().finally(function () {
+        storing = null;
+      });
       return storing;
     }
-    storing = new Promise(function (resolve) {
-      const write = function () {
-        storeAgain = false;
-        FS.syncfs(false, function (error) {
-          if (error) say("Dokumenty nelze ulozit do uloziste prohlizece: " + error);
-          if (storeAgain) {
-            write();
-            return;
-          }
-          storing = null;
-          resolve();
-        });
-      };
-      write();
-    });
-    return storing;
+    if (!queued) {
+      queued = storing.then(function () {
+        queued = null;
+        return page.storeFiles();
+      });
+    }
+    return queued;
   };
 
-  // Resolves once everything written so far is in IndexedDB.
+  // Resolves once everything written so far is stored (or has failed to be).
   page.whenStored = function () {
-    return storing ? storing.then(page.whenStored) : Promise.resolve();
+    const pending = queued || storing;
+    return pending ? pending.then(page.whenStored) : Promise.resolve();
   };
+
+  // A name as the page shows it: a long one cut to a readable length.
+  function readableName(name) {
+    const longest = 40;
+    return name.length <= longest ? name : name.slice(0, longest - 1) + "\u2026";
+  }
 
   page.documentNames = function () {
     return FS.readdir(folder)
@@ -316,15 +382,22 @@ var tovraPage = (function () {
   function upload(file) {
     const name = file.name.replace(/\.tov$/i, ".tov");
     if (!documentName.test(name)) {
-      say('"' + file.name + '": jmeno dokumentu je 1 az 8 pismen nebo cislic a ".tov".');
+      say('"' + readableName(file.name) + '": jmeno dokumentu je 1 az 8 pismen nebo cislic a ".tov".');
       return Promise.resolve();
     }
     return file.arrayBuffer().then(function (bytes) {
       FS.writeFile(folder + "/" + name, new Uint8Array(bytes));
       refreshDocumentList();
       element("documents").value = name;
-      say("Dokument " + name + " je nahran; otevrete ho prikazem Otevrit.");
-      return page.storeFiles();
+      return page.storeFiles().then(function (stored) {
+        // A failed store has said why; the document is there until the page is left.
+        if (stored) say("Dokument " + name + " je nahran; otevrete ho prikazem Otevrit.");
+        else
+          say(
+            "Dokument " + name + " nelze ulozit do uloziste prohlizece" +
+              (isStorageFull(lastStoreError) ? ", je plne" : "") + "; zustava tu jen do zavreni stranky.",
+          );
+      });
     });
   }
 

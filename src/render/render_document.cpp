@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
@@ -36,6 +38,12 @@ bool openForChart(const std::string& path) {
 // Why the document cannot be read, in the system's words: the file services keep only
 // the DOS error number, so the failure is met again with the C library.
 std::string whyUnreadable(const std::string& path, const std::string& otherwise) {
+    // A pipe or a device is never opened again: it could wait for a writer for ever.
+    std::error_code noStatus;
+    const auto status = std::filesystem::status(path, noStatus);
+    if (!noStatus && status.type() != std::filesystem::file_type::regular &&
+        status.type() != std::filesystem::file_type::directory)
+        return "it is not a regular file";
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return std::strerror(errno);

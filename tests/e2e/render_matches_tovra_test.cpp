@@ -1,11 +1,14 @@
 // tovra-render against tovra itself: for each document, the PNG it writes shows exactly
 // the screen that tovra shows after "Otevrit" with that file and "Vytvorit".
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -292,6 +295,7 @@ TEST(RenderTool, FailuresSayWhy) {
     dir.writeFile("doc.tov", sourceExample("default.tov"));
     std::filesystem::create_directory("folder.tov");
     std::filesystem::create_directory("taken.png");
+    ASSERT_EQ(mkfifo("pipe.tov", 0644), 0);
     struct FailureCase {
         const char* arguments;
         std::string saying;
@@ -299,6 +303,8 @@ TEST(RenderTool, FailuresSayWhy) {
     const std::vector<FailureCase> cases = {
         {"missing.tov out.png", std::string("cannot read missing.tov: ") + std::strerror(ENOENT)},
         {"folder.tov out.png", std::string("cannot read folder.tov: ") + std::strerror(EISDIR)},
+        // A pipe without a writer is never waited for.
+        {"pipe.tov out.png", "cannot read pipe.tov: it is not a regular file"},
         {"doc.tov no-such-folder/out.png",
          std::string("cannot write no-such-folder/out.png: ") + std::strerror(ENOENT)},
         {"doc.tov taken.png", std::string("cannot write taken.png: ") + std::strerror(EISDIR)},
@@ -309,6 +315,42 @@ TEST(RenderTool, FailuresSayWhy) {
         EXPECT_EQ(run.err, "tovra-render: " + c.saying + "\n") << c.arguments;
     }
     EXPECT_FALSE(std::filesystem::exists("out.png"));
+}
+
+TEST(RenderTool, AFailedPictureKeepsTheOldOneAndABrokenPipeSaysSo) {
+    ScopedTempDir dir;
+    dir.writeFile("doc.tov", sourceExample("krivky.tov"));
+    dir.writeFile("old.png", "the old picture");
+    // A file-size limit below the picture's size stops the write half way.
+    const std::string render = renderTool().string();
+    int status = std::system(
+        ("bash -c \"trap '' XFSZ; ulimit -f 4; exec " + render + " doc.tov old.png\" 2>tool.err")
+            .c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(fileBytes("old.png"), "the old picture");
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"doc.tov", "old.png", "tool.err"}));
+    // Standard output a pipe whose reader has gone: one line and exit code 1, not a
+    // silent signal.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int err = open("tool.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (dup2(ends[1], 1) < 0 || dup2(err, 2) < 0) _exit(127);
+        execl(render.c_str(), render.c_str(), "doc.tov", "-", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(fileBytes("tool.err"),
+              std::string("tovra-render: cannot write to standard output: ") +
+                  std::strerror(EPIPE) + "\n");
 }
 
 TEST(RenderTool, WithThePictureOnStandardOutputTheReportGoesToErrors) {

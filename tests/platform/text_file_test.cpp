@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/halt.h"
+#include "platform/runtime/keep_responsive.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -93,6 +95,35 @@ TEST_F(TextFileTest, CutsLongLinesAndSkipsTheirRest) {
     EXPECT_EQ(readLine(file), std::string(255, 'y'));
     EXPECT_EQ(readLine(file), "last");
     EXPECT_EQ(ioResult(), 0);
+}
+
+int answers = 0;
+
+// A file of `size` zero bytes (sparse where the file system can) followed by `tail`.
+void putHugeFile(const std::string& name, std::uintmax_t size, const std::string& tail) {
+    putBytes(name, "");
+    std::filesystem::resize_file(name, size);
+    std::ofstream out(name, std::ios::binary | std::ios::app);
+    out << tail;
+}
+
+TEST_F(TextFileTest, AHugeLineIsReadInBlocksWithTheWindowAnswered) {
+    constexpr std::uintmax_t size = 256ull << 20;
+    putHugeFile("huge.txt", size, "\r\nnext\x1a\r\nnever");
+    answers = 0;
+    setResponsiveHook([] { ++answers; });
+    assignFile(file, "huge.txt");
+    resetFile(file);
+    EXPECT_EQ(readLine(file), std::string(255, '\0'));
+    EXPECT_EQ(readLine(file), "next");
+    EXPECT_TRUE(endOfFile(file));
+    EXPECT_EQ(ioResult(), 0);
+    EXPECT_GT(answers, 0) << "the window was never answered";
+    // Closing the window meanwhile ends the program from inside the read.
+    setResponsiveHook([] { haltProgram(0); });
+    resetFile(file);
+    EXPECT_THROW(skipLine(file), ProgramHalt);
+    setResponsiveHook(nullptr);
 }
 
 TEST_F(TextFileTest, SkipLineLeavesTheNextLine) {

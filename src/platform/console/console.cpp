@@ -24,7 +24,8 @@ void nextLine() {
     if (model.row < consoleRows) {
         ++model.row;
     } else {
-        std::rotate(model.cells.begin(), model.cells.begin() + 1, model.cells.end());
+        // A move, not a rotation: the top row is dropped anyway.
+        std::copy(model.cells.begin() + 1, model.cells.end(), model.cells.begin());
         model.cells.back().fill(blankCell());
     }
     consoleEcho::newLine();

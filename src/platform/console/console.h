@@ -41,4 +41,5 @@ const ConsoleModel& consoleModel();
 // Clears the model and the colours to their start (used when a run starts).
 void resetConsole();
 // Whether console output also goes to stdout (the programs: yes; in-process tests: no).
+// Switching it on ignores SIGPIPE: a closed standard output fails writes instead.
 void setConsoleEcho(bool echo);

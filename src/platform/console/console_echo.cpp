@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -62,6 +63,9 @@ namespace consoleEcho {
 
 void setEnabled(bool enabled) {
     echoOn = enabled;
+    // A reader of standard output that has gone must not end the program: the echo is a
+    // copy of what the screen shows, and a picture written there reports the failed write.
+    if (enabled) std::signal(SIGPIPE, SIG_IGN);
     ansi = enabled && isatty(STDOUT_FILENO) == 1;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/files/text_file.h"
+#include "platform/files/dos_error.h"
 #include "platform/runtime/run_state.h"
 
 namespace {

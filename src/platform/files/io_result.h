@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/files/text_file.h"
+#include "platform/files/dos_error.h"
 
 // Records a failure. The first failure stays until ioResult() reads it, so that a
 // caller who checks only after several operations still learns of the earliest one.

@@ -11,21 +11,9 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t maxLineLength = 255;
+#include "platform/files/dos_error.h"
 
-// DOS error numbers that the text files report through ioResult().
-namespace dosError {
-inline constexpr int fileNotFound = 2;
-inline constexpr int pathNotFound = 3;
-inline constexpr int tooManyOpenFiles = 4;
-inline constexpr int accessDenied = 5;
-inline constexpr int readFault = 100;
-inline constexpr int writeFault = 101;
-inline constexpr int fileNotOpen = 103;
-inline constexpr int notOpenForInput = 104;
-inline constexpr int notOpenForOutput = 105;
-inline constexpr int invalidNumber = 106;
-}  // namespace dosError
+inline constexpr std::size_t maxLineLength = 255;
 
 // The open stream belongs to the platform; a handle only owns it, and releasing or
 // replacing a handle closes whatever it still had open.
@@ -39,9 +27,7 @@ struct TextFile {
     std::string name;
     Mode mode = Mode::Closed;
     std::unique_ptr<TextFileStream, TextFileStreamCloser> stream;
-    bool atEnd = false;           // a Ctrl-Z or the physical end was met
-    std::string replacingTarget;  // set while a safe rewrite writes to a temporary file
-    std::string temporaryName;
+    bool atEnd = false;  // a Ctrl-Z or the physical end was met
     bool writeFailed = false;
 };
 
@@ -51,15 +37,20 @@ void assignFile(TextFile& file, std::string_view name);
 void resetFile(TextFile& file);
 // Creates the file or empties an existing one.
 void rewriteFile(TextFile& file);
-// Like rewriteFile, but the old content is lost only once the new one is whole. The
-// target is the file the name stands for, symbolic links followed (a dangling link names
-// the file to create). Normally the lines go to a temporary file in the target's folder
-// that closeFile syncs and renames over the target, keeping the old file's owner, group
-// and mode (a new file gets 0666 less the umask), and then syncs the folder. An existing
-// file with more than one hard link, or in a folder where no new entry may be made, is
-// rewritten in place instead: the lines are kept in memory and closeFile first reserves
-// the room they need, so a full disk still leaves the old content. On any failure the
-// temporary file is removed and the old target is left as it was.
+// Like rewriteFile, but the old content is lost only once the new one is whole: at no
+// point of the save, a stop of the program included, does the target hold anything but
+// the whole old or the whole new content. The target is the file the name stands for,
+// symbolic links followed (a dangling link names the file to create); a name that
+// cannot be looked at is refused. The lines are kept in memory; closeFile writes them to
+// a temporary file in the target's folder (unnamed where the file system can, so that
+// no stop leaves it behind; stale ones of an earlier stopped save are removed), syncs it
+// and renames it over the target, keeping the old file's owner, group and mode (a new
+// file gets 0666 less the umask), then syncs the folder. An existing file with more than
+// one hard link, or in a folder where no new entry may be made, is rewritten in place:
+// the room is reserved first, the new content goes in with one write (a shorter one
+// followed by a Ctrl-Z until the old tail is cut), and on a failure the old bytes are
+// put back. Where a back end keeps the files beyond the disk (the browser's storage), a
+// save it cannot store fails and the old file comes back.
 void rewriteFileSafely(TextFile& file);
 // Like rewriteFile for a scratch file: an existing entry of that name (a link too) is
 // removed first, then the file is created exclusively, never following a link.
@@ -85,8 +76,6 @@ long double readReal(TextFile& file);
 // Skips the rest of the current line.
 void skipLine(TextFile& file);
 bool endOfFile(TextFile& file);
-
-int ioResult();
 
 // The current directory as text, for messages only.
 std::string currentDirectory();

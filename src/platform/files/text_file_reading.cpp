@@ -1,10 +1,16 @@
 // Reading text files the DOS way: CR ends a line (with one LF after it), Ctrl-Z or the
 // physical end ends the file, and reading past the end gives empty lines.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/files/io_result.h"
 #include "platform/files/text_file.h"
 #include "platform/files/text_file_stream.h"
+#include "platform/runtime/keep_responsive.h"
 #include "platform/text/decimal_scanner.h"
 
 namespace {
@@ -21,16 +27,45 @@ bool readyForInput(const TextFile& file) {
     return false;
 }
 
-// The next character taken, or noCharacter at the end of the file (which is then
-// remembered, so that nothing after a Ctrl-Z is ever read).
-int takeCharacter(TextFile& file) {
-    if (file.atEnd) return noCharacter;
-    const int c = getc_unlocked(streamOf(file));
-    if (c == EOF) {
-        if (std::ferror(streamOf(file))) recordIoFailure(dosError::readFault);
-        file.atEnd = true;
-        return noCharacter;
+// The first block is enough for any document; a file that goes on is read in large
+// blocks, with the window answered now and then.
+constexpr std::size_t firstBlock = 64 * 1024;
+constexpr std::size_t largeBlock = 4 * 1024 * 1024;
+constexpr unsigned blocksBetweenAnswers = 16;
+
+// Reads the next block; false at the end of the file or on a failure (then recorded).
+bool refill(TextFile& file) {
+    TextFileStream& stream = *file.stream;
+    if (!stream.input) {
+        stream.input.reset(new char[firstBlock]);
+        stream.inputCapacity = firstBlock;
+    } else if (stream.inputEnd == stream.inputCapacity) {
+        // The last block was full: the file goes on.
+        if (stream.inputCapacity < largeBlock) {
+            stream.input.reset(new char[largeBlock]);
+            stream.inputCapacity = largeBlock;
+        }
+        if (++stream.blocksRead % blocksBetweenAnswers == 0) keepResponsive();
     }
+    ssize_t n;
+    do {
+        n = read(stream.reading, stream.input.get(), stream.inputCapacity);
+    } while (n < 0 && errno == EINTR);
+    stream.inputAt = 0;
+    stream.inputEnd = n > 0 ? static_cast<std::size_t>(n) : 0;
+    if (n > 0) return true;
+    if (n < 0) recordIoFailure(dosError::readFault);
+    file.atEnd = true;
+    return false;
+}
+
+// The next character without taking it, or noCharacter at the end of the file (which
+// is then remembered, so that nothing after a Ctrl-Z is ever read).
+int peekCharacter(TextFile& file) {
+    if (file.atEnd) return noCharacter;
+    TextFileStream& stream = *file.stream;
+    if (stream.inputAt == stream.inputEnd && !refill(file)) return noCharacter;
+    const int c = static_cast<unsigned char>(stream.input[stream.inputAt]);
     if (c == endOfFileMark) {
         file.atEnd = true;
         return noCharacter;
@@ -38,11 +73,32 @@ int takeCharacter(TextFile& file) {
     return c;
 }
 
-// The next character without taking it, or noCharacter at the end of the file.
-int peekCharacter(TextFile& file) {
-    const int c = takeCharacter(file);
-    if (c != noCharacter) std::ungetc(c, streamOf(file));
+// The next character taken, or noCharacter at the end of the file.
+int takeCharacter(TextFile& file) {
+    const int c = peekCharacter(file);
+    if (c != noCharacter) ++file.stream->inputAt;
     return c;
+}
+
+// How many characters of the current block come before the next CR or Ctrl-Z.
+std::size_t runToLineEnd(const TextFileStream& stream) {
+    const char* begin = stream.input.get() + stream.inputAt;
+    std::size_t upTo = stream.inputEnd - stream.inputAt;
+    if (const void* cr = std::memchr(begin, carriageReturn, upTo))
+        upTo = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    if (const void* mark = std::memchr(begin, endOfFileMark, upTo))
+        upTo = static_cast<std::size_t>(static_cast<const char*>(mark) - begin);
+    return upTo;
+}
+
+// Skips to the next CR or Ctrl-Z, or to the end, a block at a time: a line may be as
+// long as the file.
+void skipToLineEnd(TextFile& file) {
+    TextFileStream& stream = *file.stream;
+    while (!file.atEnd && (stream.inputAt < stream.inputEnd || refill(file))) {
+        stream.inputAt += runToLineEnd(stream);
+        if (stream.inputAt < stream.inputEnd) return;
+    }
 }
 
 // After a CR: takes the one LF that may follow it.
@@ -57,20 +113,23 @@ bool isSeparator(int c) { return c != noCharacter && c <= ' '; }
 std::string readLine(TextFile& file) {
     std::string line;
     if (!readyForInput(file)) return line;
-    for (;;) {
-        const int c = takeCharacter(file);
-        if (c == noCharacter) return line;
-        if (c == carriageReturn) {
-            takeLineFeed(file);
-            return line;
-        }
+    TextFileStream& stream = *file.stream;
+    // The characters up to the next CR or Ctrl-Z are taken a block at a time.
+    while (!file.atEnd && (stream.inputAt < stream.inputEnd || refill(file))) {
+        const std::size_t upTo = runToLineEnd(stream);
         // The rest of a line beyond the limit is read and dropped.
-        if (line.size() < maxLineLength) line.push_back(static_cast<char>(c));
+        line.append(stream.input.get() + stream.inputAt,
+                    std::min(upTo, maxLineLength - line.size()));
+        stream.inputAt += upTo;
+        if (stream.inputAt < stream.inputEnd) break;
     }
+    if (takeCharacter(file) == carriageReturn) takeLineFeed(file);
+    return line;
 }
 
 void skipLine(TextFile& file) {
     if (!readyForInput(file)) return;
+    skipToLineEnd(file);
     for (;;) {
         const int c = takeCharacter(file);
         if (c == noCharacter) return;

@@ -2,22 +2,36 @@
 // What a text-file handle owns while it is open. Private to the platform layer.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/files/text_file.h"
 
 struct TextFileStream {
+    // A file open for reading: read in large blocks into `input`, taken from inputAt up
+    // to inputEnd.
+    int reading = -1;
+    std::unique_ptr<char[]> input;  // not cleared: only what was read is ever taken
+    std::size_t inputCapacity = 0;
+    std::size_t inputAt = 0;
+    std::size_t inputEnd = 0;
+    unsigned blocksRead = 0;
+    // A file open for writing.
     std::FILE* file = nullptr;
-    // A rewrite in place gathers its lines in memory (file is then a memory stream over
-    // buffer) and puts them into the open target inPlaceTarget only when it is closed.
-    int inPlaceTarget = -1;
+    // A safe rewrite gathers its lines in memory (file is then a memory stream over
+    // buffer) and puts them out only when it is closed, with one write: into the
+    // temporary file `output` that then replaces `target`, or into the target itself
+    // when `inPlace`.
+    int output = -1;
+    bool inPlace = false;
+    std::string target;
+    // The temporary file's name; empty while it has none (an unnamed temporary file).
+    std::string temporaryName;
     char* buffer = nullptr;
     std::size_t bufferSize = 0;
 };
 
-inline bool writesInPlace(const TextFile& file) {
-    return file.stream && file.stream->inPlaceTarget >= 0;
-}
+inline bool writesSafely(const TextFile& file) { return file.stream && file.stream->output >= 0; }
 
 // The open stream of the handle, or nullptr when it has none.
 inline std::FILE* streamOf(const TextFile& file) {
@@ -26,7 +40,8 @@ inline std::FILE* streamOf(const TextFile& file) {
 
 // Gives the handle the stream to own.
 inline void adoptStream(TextFile& file, std::FILE* stream) {
-    file.stream.reset(new TextFileStream{stream});
+    file.stream.reset(new TextFileStream);
+    file.stream->file = stream;
 }
 
 // Takes the stream back from the handle without closing it, so that the caller can
@@ -38,8 +53,15 @@ inline std::FILE* releaseStream(TextFile& file) {
     return stream;
 }
 
-// Rewrites the target, an existing ordinary file the handle's name stands for, where it
-// is (see rewriteFileSafely); failures are recorded in the I/O result.
-void rewriteInPlace(TextFile& file, const std::string& target);
-// Ends a rewrite in place; false (with the failure recorded) when the old content stays.
-bool finishInPlace(TextFile& file);
+// Starts the safe rewrite of rewriteFileSafely on a handle with nothing open; failures
+// are recorded in the I/O result.
+void startSafeRewrite(TextFile& file);
+// Writes all of data at the start of the file; false when any of it did not go.
+bool writeFromStart(int fd, const char* data, std::size_t size);
+// fsync, where it is what makes a file last.
+bool syncFile(int fd);
+// Ends a safe rewrite; false (with the failure recorded) when the old content stays.
+bool finishSafely(TextFile& file);
+// Puts the gathered lines into the target in place of its old content (see
+// rewriteFileSafely); false when the old content stays, as it was.
+bool replaceInPlace(TextFileStream& stream);

@@ -32,11 +32,6 @@ void writeInteger(TextFile& file, std::int64_t value) { writeBytes(file, std::to
 
 void writeBoolean(TextFile& file, bool value) { writeBytes(file, value ? "TRUE" : "FALSE"); }
 
-void writeLineEnd(TextFile& file) {
-    writeBytes(file, "\r\n");
-    // Pushing each finished line out lets a full disk show up at the line that hit it.
-    if (file.mode == TextFile::Mode::Writing && std::fflush(streamOf(file)) != 0) {
-        file.writeFailed = true;
-        recordIoFailure(dosError::writeFault);
-    }
-}
+// The lines go out a buffer at a time; a full disk shows up at the write that fills
+// the buffer or at the close, which every caller checks.
+void writeLineEnd(TextFile& file) { writeBytes(file, "\r\n"); }

@@ -1,6 +1,7 @@
 #include "platform/png/png_writer.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -126,10 +128,47 @@ std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale,
 std::string writeSurfacePng(const Surface& surface, const std::string& path, int scale,
                             PictureColours colours) {
     if (scale < 1 || scale > largestPngScale) return "the scale must be 1 to 8";
+    // A link is followed to the picture it names, so that the link stays.
+    std::string target = path;
+    if (char* real = realpath(path.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    struct stat info {};
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return systemReason(errno, "the file could not be opened");
-    return writeAndClose(surface, file, path, scale, colours);
+    const bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        // A device or a pipe is written as it is; there is no picture there to keep.
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr) return systemReason(errno, "the file could not be opened");
+        return writeAndClose(surface, file, path, scale, colours);
+    }
+    // Beside the target, renamed over it once complete: a picture that cannot be
+    // written never costs the old one.
+    const auto slash = target.rfind('/');
+    std::string temporary =
+        (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+        ".tovra-png.XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return systemReason(errno, "the file could not be created");
+    // The old picture's permissions, or those a new file gets.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, exists ? info.st_mode & 07777 : 0666 & ~mask);
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+        const std::string failure = systemReason(errno, "the file could not be opened");
+        close(fd);
+        unlink(temporary.c_str());
+        return failure;
+    }
+    std::string failure = writeAndClose(surface, file, temporary, scale, colours);
+    errno = 0;
+    if (failure.empty() && rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = systemReason(errno, "the file could not be renamed");
+        unlink(temporary.c_str());
+    }
+    return failure;
 }
 
 std::string writeNumberedPng(const Surface& surface, const std::string& prefix,

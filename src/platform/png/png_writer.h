@@ -16,7 +16,9 @@ inline constexpr int largestPngScale = 8;
 // Each pixel as a block of scale x scale pixels (1 to largestPngScale).
 std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale = 1,
                             PictureColours colours = PictureColours::Screen);
-// Creates or empties the file; a half-written ordinary file is removed again.
+// Writes a temporary file beside the target and renames it over the target once it is
+// complete, so an old picture stays when the new one cannot be written; a link stays a
+// link. A device or a pipe is written directly.
 std::string writeSurfacePng(const Surface& surface, const std::string& path, int scale = 1,
                             PictureColours colours = PictureColours::Screen);
 // Writes the next name of the form prefix + three digits + ".png" (from 001) that does

@@ -18,6 +18,7 @@
 #include "platform/graphics/pointer.h"
 #include "platform/png/png_writer.h"
 #include "platform/runtime/halt.h"
+#include "platform/runtime/keep_responsive.h"
 #include "platform/runtime/program_title.h"
 
 namespace {
@@ -53,7 +54,18 @@ bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCOD
 
 class SdlBackend : public SdlWindow {
   public:
+    SdlBackend() {
+        // A long read (a huge file being checked) answers the window meanwhile, so that
+        // it can be closed.
+        responsive = this;
+        setResponsiveHook([] { responsive->answerPendingEvents(); });
+    }
+
     ~SdlBackend() override {
+        if (responsive == this) {
+            setResponsiveHook(nullptr);
+            responsive = nullptr;
+        }
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -112,6 +124,8 @@ class SdlBackend : public SdlWindow {
     }
 
   private:
+    static inline SdlBackend* responsive = nullptr;
+
     bool createWindow(const std::string& title) {
         if (!videoStarted_) {
             if (!startVideo()) return false;
@@ -165,6 +179,13 @@ class SdlBackend : public SdlWindow {
 
     // Waits up to the given time for one event and serves it; on the text screen the
     // wait ends early when the blinking changes, so that it is drawn on time.
+    // Whatever has come, without waiting.
+    void answerPendingEvents() {
+        if (window_ == nullptr) return;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) handle(event);
+    }
+
     void serveEvents(std::uint64_t longest) {
         std::uint64_t wait = longest;
         if (textShown_) wait = std::min(wait, untilTextBlinkChanges(SDL_GetTicks64() - textSince_));

@@ -17,6 +17,7 @@
 #include "platform/console/text_screen.h"
 #include "platform/graphics/pointer.h"
 #include "platform/graphics/surface.h"
+#include "platform/runtime/lasting_store.h"
 #include "platform/text/cp437.h"
 #include "platform/text/pc_keys.h"
 
@@ -28,6 +29,12 @@ EM_JS(void, pageWaitForKey, (), {
     Asyncify.handleSleep(function(wakeUp) { tovraPage.waitForKey(wakeUp); });
 });
 EM_JS(void, pageStoreFiles, (), { tovraPage.storeFiles(); });
+// Waits until the folder is stored: 1 when it is, 0 when the browser's storage refused it.
+EM_JS(int, pageStoreNow, (), {
+    return Asyncify.handleSleep(function(wakeUp) {
+        tovraPage.storeFiles().then(function(stored) { wakeUp(stored ? 1 : 0); });
+    });
+});
 EM_JS(double, pageNow, (), { return performance.now(); });
 EM_JS(void, pageProgramEnded, (int exitCode), { tovraPage.programEnded(exitCode); });
 EM_JS(void, pageShowReadout, (const char* text), { tovraPage.showReadout(UTF8ToString(text)); });
@@ -142,6 +149,8 @@ std::unique_ptr<Backend> makeWebBackend() {
     // Emscripten starts with the file mode mask 0777, which would make every new
     // document unreadable; the usual mask of a desktop applies instead.
     umask(022);
+    // A save is done only once the browser's storage holds it.
+    setLastingStore([] { return pageStoreNow() != 0; });
     return std::make_unique<WebBackend>();
 }
 
