@@ -4,7 +4,7 @@
 // it, the key bar div#keys (its buttons with data-key, button#typing-key and
 // input#typing), the controls input#upload, select#documents, button#download, the
 // picture's select#picture-format, select#picture-scale, select#picture-colours and
-// button#picture, button#keys-toggle, p#status and button#restart.
+// button#picture, input#formulas, button#keys-toggle, p#status and button#restart.
 
 var tovraPage = (function () {
   "use strict";
@@ -605,6 +605,7 @@ var tovraPage = (function () {
       event.preventDefault();
       event.returnValue = "";
     });
+    watchFormulasBox();
     // Keep the folder in IndexedDB for the next visit, even if the tab is closed
     // between two key waits.
     document.addEventListener("visibilitychange", function () {
@@ -613,8 +614,46 @@ var tovraPage = (function () {
     canvas.focus();
   };
 
+  // --- Evaluated formulas ---------------------------------------------------------
+
+  // tovra --formulas: asked for with ?formulas=1 (or turned off with ?formulas=0) in the
+  // address, so that a link can carry it, otherwise as the box was last left.
+  const formulasKey = "tovra.formulas";
+  page.formulasWanted = function () {
+    const asked = new URLSearchParams(location.search).get("formulas");
+    if (asked === "1" || asked === "0") return asked === "1";
+    try {
+      return localStorage.getItem(formulasKey) === "1";
+    } catch (error) {
+      return false;
+    }
+  };
+
+  // The switch is a start-up option of the program: a change of the box starts the page
+  // again, with the documents stored first.
+  function watchFormulasBox() {
+    const box = element("formulas");
+    box.checked = page.formulasWanted();
+    box.addEventListener("change", function () {
+      try {
+        localStorage.setItem(formulasKey, box.checked ? "1" : "0");
+      } catch (error) {
+        say("Volbu nelze ulozit v prohlizeci: " + error);
+      }
+      const address = new URL(location.href);
+      address.searchParams.delete("formulas");
+      const reload = function () {
+        location.replace(address.href);
+      };
+      if (running) page.storeFiles().then(reload, reload);
+      else reload();
+    });
+  }
+
   return page;
 })();
+
+if (tovraPage.formulasWanted()) Module["arguments"] = ["--formulas"];
 
 Module["onAbort"] = function (what) {
   document.getElementById("status").textContent = "tovra se zastavil: " + what;

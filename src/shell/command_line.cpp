@@ -1,7 +1,7 @@
 #include "shell/command_line.h"
 
 const char* const tovraUsage =
-    "Usage: tovra [--documents] [DOCUMENT.tov]\n"
+    "Usage: tovra [--documents] [--formulas] [DOCUMENT.tov]\n"
     "       tovra --help | --version\n"
     "The keyboard-driven chart program, in a window. Documents are read and saved in\n"
     "the folder tovra was started in. With DOCUMENT.tov it starts on that document as\n"
@@ -10,6 +10,8 @@ const char* const tovraUsage =
     "  --documents  work in the documents folder, $(xdg-user-dir DOCUMENTS)/tovra, made\n"
     "               when missing (the desktop menu entry starts tovra so); a\n"
     "               DOCUMENT.tov brings its own folder instead\n"
+    "  --formulas   draw formula curves from their formulas (see below); the window\n"
+    "               title then says \"tovra (vzorce)\"\n"
     "  --help       print this help and exit\n"
     "  --version    print the version and exit\n"
     "Exit codes: 0 \"Konec\" or the window closed; 1 no display (\"Nelze inicializovat\n"
@@ -43,6 +45,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
             optionsEnded = true;
         } else if (isOption && argument == "--documents") {
             line.inDocumentsFolder = true;
+        } else if (isOption && argument == "--formulas") {
+            line.formulas = true;
         } else if (isOption) {
             line.action = Action::Wrong;
             line.wrong = "unknown option " + argument;

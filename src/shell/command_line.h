@@ -10,6 +10,7 @@ struct CommandLine {
     Action action = Action::Run;
     std::string document;            // a document to start on; empty: the start page
     bool inDocumentsFolder = false;  // --documents: work in the user's documents folder
+    bool formulas = false;           // --formulas: formula curves drawn from their text
     std::string wrong;               // why the command line cannot be followed
 };
 
@@ -17,7 +18,8 @@ struct CommandLine {
 // whatever follows them; "--" ends the options.
 CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
-// The text --help prints, and the line --version prints.
+// The text --help prints (followed by the formula language's lines), and the line
+// --version prints.
 extern const char* const tovraUsage;
 std::string tovraVersionLine();
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_options.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/console/console.h"
 #include "platform/files/folders.h"
@@ -27,7 +28,10 @@ void enterDocumentsFolder() {
 int main(int argc, char** argv) {
     const CommandLine line = readCommandLine({argv + 1, argv + argc});
     switch (line.action) {
-        case CommandLine::Action::Help: std::fputs(tovraUsage, stdout); return 0;
+        case CommandLine::Action::Help:
+            std::fputs(tovraUsage, stdout);
+            std::fputs(formulasUsage, stdout);
+            return 0;
         case CommandLine::Action::Version: std::fputs(tovraVersionLine().c_str(), stdout); return 0;
         case CommandLine::Action::Wrong:
             std::fprintf(stderr, "tovra: %s (see --help)\n", line.wrong.c_str());
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     }
     // A document brings its own folder.
     if (line.inDocumentsFolder && line.document.empty()) enterDocumentsFolder();
+    setFormulasEvaluated(line.formulas);
 
     auto window = makeSdlBackend();
     setActiveBackend(window.get());

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "core/document_baseline.h"
+#include "core/run_options.h"
 
 #include "platform/runtime/halt.h"
 #include "platform/runtime/program_title.h"
@@ -9,7 +10,7 @@
 
 int runTovra(const std::string& startDocument) {
     resetRunState();
-    setProgramTitle("tovra");
+    setProgramTitle(formulasEvaluated() ? "tovra (vzorce)" : "tovra");
     setUnsavedWorkQuery(documentHasUnsavedChanges);
     try {
         startUp();

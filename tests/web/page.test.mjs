@@ -351,3 +351,39 @@ test('after "Konec" the page says the program ended and starts it again', { time
   await page.waitForFunction(() => window.tovraPage && tovraPage.titleShownAt !== null, { timeout: 60000 });
   assert.equal(await page.evaluate(() => tovraPage.exitCode), null);
 });
+
+// The box "Pocitat vzorce": ticking it starts the page again with --formulas, which the
+// title shows, and "x^2/10" typed on the curve page draws the parabola as
+// tovra-render --formulas draws the same document; ?formulas=1 in the address does the
+// same without the box, and the box unticked draws 5 sin x again.
+test("the formulas box and ?formulas=1 draw a typed formula", { timeout }, async () => {
+  const started = () =>
+    page.waitForFunction(() => window.tovraPage && tovraPage.titleShownAt !== null, { timeout: 60000 });
+  await openPage();
+  assert.equal(await page.title(), "tovra");
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#formulas")]);
+  await started();
+  await page.focus("#screen");
+  assert.equal(await page.title(), "tovra (vzorce)");
+  assert.equal(await page.$eval("#formulas", (box) => box.checked), true);
+  const toFunkce = ["Enter", "Enter", ...times(3, "ArrowRight"), "Enter", "End", "Enter", ...times(3, "ArrowDown"), "ArrowRight"];
+  await press([...toFunkce, "Enter", { text: "x^2/10" }, "Enter", "Home", "Enter", "Enter", ...times(5, "ArrowRight"), "Enter"]);
+  const lines = readFileSync(join(examples, "default.tov"), "latin1").split("\r\n");
+  lines[149] = "x^2/10";  // curve 1's formula
+  const parabola = join(scratch, "PARAB.tov");
+  writeFileSync(parabola, Buffer.from(lines.join("\r\n"), "latin1"));
+  const png = join(scratch, "parab.png");
+  execFileSync(join(desktopBuild, "tovra-render"), ["--formulas", parabola, png]);
+  await assertCanvasShows(png);
+
+  // Unticked, and the address asks for the switch instead.
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#formulas")]);
+  await started();
+  assert.equal(await page.title(), "tovra");
+  await page.goto(address + "?formulas=1", { waitUntil: "load" });
+  await started();
+  assert.equal(await page.title(), "tovra (vzorce)");
+  await page.goto(address, { waitUntil: "load" });
+  await started();
+  assert.equal(await page.title(), "tovra");
+});
