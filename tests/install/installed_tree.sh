@@ -70,7 +70,7 @@ grep -qx 'application/x-tovra=tovra.desktop;' "$WORK_DIR/applications/mimeinfo.c
 grep -qx 'Exec=tovra --documents %f' "$root/share/applications/tovra.desktop" || fail "the menu entry does not pass the file"
 desktop-file-validate "$root/share/applications/tovra.desktop" || fail "desktop-file-validate"
 grep -qx 'Terminal=false' "$root/share/applications/tovra.desktop" || fail "the menu entry would open a terminal"
-grep -qx 'Exec=tovra --formulas' "$root/share/applications/tovra.desktop" ||
+grep -qx 'Exec=tovra --documents --formulas' "$root/share/applications/tovra.desktop" ||
     fail "the menu entry has no action that starts tovra --formulas"
 appstreamcli validate --no-net "$metainfo" >"$WORK_DIR/appstream.log" 2>&1 || fail "appstreamcli: $(cat "$WORK_DIR/appstream.log")"
 # Linted in their folder, so that the pages' references to each other are found there.
