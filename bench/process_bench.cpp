@@ -6,21 +6,15 @@
 
 #ifdef TOVRA_RENDER
 #include <sched.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "gnuplot_reference.h"
-
-extern char** environ;
+#include "render_process.h"
 
 namespace {
 
@@ -81,32 +75,6 @@ std::string widestMovingDocument() {
     return path;
 }
 
-struct Process {
-    double wall = 0;
-    double cpu = 0;
-    double peakMegabytes = 0;
-    bool ok = false;
-};
-
-Process renderOnce(const std::string& document, const std::string& png) {
-    std::string program = TOVRA_RENDER;
-    char* argv[] = {program.data(), const_cast<char*>(document.c_str()),
-                    const_cast<char*>(png.c_str()), nullptr};
-    Process p;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return p;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    p.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    p.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    p.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
-    p.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return p;
-}
-
 // Times whole processes on the document; with oneCore the child runs on the CPU this
 // thread runs on, alone.
 void timeRender(benchmark::State& state, const std::string& document, bool oneCore) {
@@ -119,25 +87,24 @@ void timeRender(benchmark::State& state, const std::string& document, bool oneCo
         CPU_SET(static_cast<std::size_t>(sched_getcpu()), &one);
         sched_setaffinity(0, sizeof one, &one);  // the child inherits it
     }
-    Process total;
-    double peak = 0;
+    double wall = 0, cpu = 0, peak = 0;
     for (auto _ : state) {
-        const Process p = renderOnce(document, png);
-        if (!p.ok) {
+        const RenderRun run = runRenderProcess(TOVRA_RENDER, {document, png});
+        if (!run.started || run.exitCode != 0) {
             state.SkipWithError("tovra-render failed");
             break;
         }
-        state.SetIterationTime(p.wall);
-        total.wall += p.wall;
-        total.cpu += p.cpu;
-        peak = std::max(peak, p.peakMegabytes);
+        state.SetIterationTime(run.wallSeconds);
+        wall += run.wallSeconds;
+        cpu += run.childCpuSeconds;
+        peak = std::max(peak, run.peakMegabytes);
     }
     if (oneCore) sched_setaffinity(0, sizeof before, &before);
     const auto runs = static_cast<double>(state.iterations());
-    state.counters["child_cpu_ms"] = 1000 * total.cpu / runs;
+    state.counters["child_cpu_ms"] = 1000 * cpu / runs;
     state.counters["peak_MB"] = peak;
     state.counters["cores"] = oneCore ? 1 : static_cast<double>(CPU_COUNT(&before));
-    reportAgainstGnuplot(state, total.wall / runs);
+    reportAgainstGnuplot(state, wall / runs);
     fs::remove(png);
 }
 

@@ -1,8 +1,10 @@
 #include "core/disk_stop.h"
+#include "core/document_baseline.h"
 #include "core/program_files.h"
 #include "core/run_observer.h"
 #include "files/document_format.h"
 #include "files/document_lines.h"
+#include "platform/files/folders.h"
 
 void loadDocumentLines() {
     // Only the lines the file holds are taken as they are; past its end readLine gives
@@ -21,6 +23,15 @@ void loadDocumentLines() {
 bool openDocumentFile(const std::string& fileName) {
     assignFile(documentFile, fileName);
     resetFile(documentFile);
+    const int result = ioResult();
+    if (result != dosError::fileNotFound) return result == 0;
+    // DOS names were blind to case, and documents copied from DOS keep capitals: the one
+    // file that matches the name ignoring case is the one meant. Two or more are left to
+    // the user, as a missing file.
+    const std::optional<std::string> match = onlyFileNamedIgnoringCase(fileName);
+    if (!match) return false;
+    assignFile(documentFile, *match);
+    resetFile(documentFile);
     return ioResult() == 0;
 }
 
@@ -36,5 +47,6 @@ int checkAndLoadDocument() {
     loadDocumentLines();
     closeFile(documentFile);
     ioResult();
+    markDocumentKept();
     return 0;
 }
