@@ -1,8 +1,12 @@
+#include <cstdio>
+
 #include "core/disk_stop.h"
 #include "core/program_files.h"
 #include "core/run_observer.h"
 #include "files/document_format.h"
 #include "files/document_lines.h"
+#include "platform/files/text_file.h"
+#include "platform/runtime/program_title.h"
 
 void loadDocumentLines() {
     // Only the lines the file holds are taken as they are; past its end readLine gives
@@ -21,6 +25,11 @@ void loadDocumentLines() {
 bool openDocumentFile(const std::string& fileName) {
     assignFile(documentFile, fileName);
     resetFile(documentFile);
+    // A save in place that was stopped left the document as it was before it beside the
+    // file; the user hears of it outside the screen, which shows the file as it is.
+    if (const std::string recovery = recoveryFileOf(fileName); !recovery.empty())
+        std::fprintf(stderr, "%s: %s: the document as it was before an interrupted save is in %s\n",
+                     programTitle().c_str(), fileName.c_str(), recovery.c_str());
     return ioResult() == 0;
 }
 

@@ -1,7 +1,11 @@
 #include "render/render_document.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -55,15 +59,46 @@ std::string whyUnreadable(const std::string& path, const std::string& otherwise)
     return otherwise;
 }
 
+// Writes a picture with `write` into a temporary file beside the output, renamed over
+// it once complete, so that a picture that cannot be written never costs the old one
+// (a link is followed, the old picture's mode kept); a device or a pipe is written as
+// it is. Empty when written, otherwise why not.
+template <typename Write>
+std::string writeReplacing(const std::string& path, const Write& write) {
+    std::string target = path;
+    if (char* real = realpath(path.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    struct stat info {};
+    const bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return write(path);
+    std::string temporary =
+        std::filesystem::path(target).replace_filename(".tovra-picture.XXXXXX").string();
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return std::strerror(errno);
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, exists ? info.st_mode & 07777 : 0666 & ~mask);
+    close(fd);
+    std::string failed = write(temporary);
+    if (failed.empty() && rename(temporary.c_str(), target.c_str()) != 0)
+        failed = std::strerror(errno);
+    if (!failed.empty()) unlink(temporary.c_str());
+    return failed;
+}
+
 // The picture in the chosen vector format; empty when written, otherwise why not.
 std::string writeVector(const DrawingRecord& record, const Surface& screen, const std::string& path,
                         const RenderOptions& options) {
     if (record.overflowed) return "the chart has too many drawing calls for a vector picture";
     const VectorPicture picture = vectorPicture(record);
     const Palette palette = pictureColours(screen, options.colours);
-    if (options.format == PictureFormat::Svg)
-        return writeSvgFile(picture, palette, options.size, path);
-    return writePdfFile(picture, palette, options.size, path);
+    return writeReplacing(path, [&](const std::string& file) {
+        if (options.format == PictureFormat::Svg)
+            return writeSvgFile(picture, palette, options.size, file);
+        return writePdfFile(picture, palette, options.size, file);
+    });
 }
 
 }  // namespace
