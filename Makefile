@@ -10,6 +10,10 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX     ?= /usr/local
 DEB_BUILD  ?= build-deb
+# Where `make run` keeps the documents saved from it: the user's, so neither in
+# examples/ (which the package ships) nor among the tracked files (git ignores it).
+RUN_DIR    ?= run
+SAMPLES    := default.tov krivky.tov mereni.tov
 # The tests carry their own time limits (cmake/TovraLibrary.cmake); a test added
 # without one still gets this one, so that no hang stalls the run.
 CTEST      := ctest --output-on-failure --timeout 120
@@ -28,14 +32,18 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Builds tovra alone, without the tests, and says one line before the window appears;
-# the build's own output is shown only when it fails.
+# the build's own output is shown only when it fails. It runs in $(RUN_DIR), kept between
+# runs: the samples are put there when missing, the help file whenever it changed.
 run: deps
 	@echo "Building tovra (log: $(BUILD)/run-build.log) ..."
 	@mkdir -p $(BUILD)
 	@{ [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS); } >$(BUILD)/run-build.log 2>&1 && \
 	  cmake --build $(BUILD) -j $(JOBS) --target tovra >>$(BUILD)/run-build.log 2>&1 || \
 	  { cat $(BUILD)/run-build.log; exit 1; }
-	@cd examples && $(abspath $(BUILD))/tovra
+	@mkdir -p $(RUN_DIR)
+	@for sample in $(SAMPLES); do [ -e $(RUN_DIR)/$$sample ] || cp examples/$$sample $(RUN_DIR)/; done
+	@cmp -s examples/tovra.hlp $(RUN_DIR)/tovra.hlp || cp examples/tovra.hlp $(RUN_DIR)/
+	@cd $(RUN_DIR) && $(abspath $(BUILD))/tovra
 
 test: build web
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DTOVRA_SANITIZE=ON

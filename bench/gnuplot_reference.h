@@ -3,8 +3,12 @@
 // to a 640 x 480 PNG with a given number of samples, best of a few runs, measured once
 // per run of the benchmarks. Every target reports its time against these.
 
+#include <string>
+
 // 0 when gnuplot is not installed (`make bench` installs gnuplot-nox).
 double gnuplotSeconds(long samples);
+// The same for another expression in gnuplot's syntax ("x**2/10"), on [from:to].
+double gnuplotSeconds(long samples, const std::string& expression, int from = -10, int to = 10);
 
 // Adds to the counters the ratios gnuplot time / our time for 10^3, 10^5 and 10^6
 // samples: how many times faster the case is than gnuplot's plot.

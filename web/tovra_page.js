@@ -4,7 +4,7 @@
 // it, the key bar div#keys (its buttons with data-key, button#typing-key and
 // input#typing), the controls input#upload, select#documents, button#download, the
 // picture's select#picture-format, select#picture-scale, select#picture-colours and
-// button#picture, button#keys-toggle, p#status and button#restart.
+// button#picture, input#formulas, button#keys-toggle, p#status and button#restart.
 
 var tovraPage = (function () {
   "use strict";
@@ -377,12 +377,29 @@ var tovraPage = (function () {
     element("download").disabled = names.length === 0;
   }
 
-  // A document from the computer into the folder, under its own name (the extension in
-  // small letters, as the program looks for it).
+  // The document name a file from the computer is stored under: its own when it is one
+  // (the extension in small letters, as the program looks for it), otherwise one made
+  // from it: the extension dropped, letters without their accents, only letters and
+  // digits kept, the first eight of them ("h1b-lab1.tov" gives "h1blab1.tov").
+  page.documentNameFor = function (fileName) {
+    const own = fileName.replace(/\.tov$/i, ".tov");
+    if (documentName.test(own)) return own;
+    const stem = fileName
+      .replace(/\.[^.]*$/, "")
+      .normalize("NFD")
+      .replace(/[^A-Za-z0-9]/g, "")
+      .slice(0, 8);
+    return (stem || "dokument") + ".tov";
+  };
+
+  // A document from the computer into the folder. One of the same name already there is
+  // replaced only when the user says so.
   function upload(file) {
-    const name = file.name.replace(/\.tov$/i, ".tov");
-    if (!documentName.test(name)) {
-      say('"' + readableName(file.name) + '": jmeno dokumentu je 1 az 8 pismen nebo cislic a ".tov".');
+    const name = page.documentNameFor(file.name);
+    const shownAs = name === file.name ? name : '"' + readableName(file.name) + '" jako ' + name;
+    if (FS.analyzePath(folder + "/" + name).exists &&
+        !window.confirm("Dokument " + name + " uz existuje. Nahradit ho dokumentem \"" + readableName(file.name) + "\"?")) {
+      say("Dokument " + shownAs + " nebyl nahran; " + name + " zustava, jak byl.");
       return Promise.resolve();
     }
     return file.arrayBuffer().then(function (bytes) {
@@ -391,10 +408,10 @@ var tovraPage = (function () {
       element("documents").value = name;
       return page.storeFiles().then(function (stored) {
         // A failed store has said why; the document is there until the page is left.
-        if (stored) say("Dokument " + name + " je nahran; otevrete ho prikazem Otevrit.");
+        if (stored) say("Dokument " + shownAs + " je nahran; otevrete ho prikazem Otevrit.");
         else
           say(
-            "Dokument " + name + " nelze ulozit do uloziste prohlizece" +
+            "Dokument " + shownAs + " nelze ulozit do uloziste prohlizece" +
               (isStorageFull(lastStoreError) ? ", je plne" : "") + "; zustava tu jen do zavreni stranky.",
           );
       });
@@ -581,6 +598,14 @@ var tovraPage = (function () {
     element("restart").addEventListener("click", function () {
       location.reload();
     });
+    // Leaving the page with unsaved changes asks first, with the browser's own question;
+    // once the program has ended there is nothing left to lose.
+    window.addEventListener("beforeunload", function (event) {
+      if (!running || page.exitCode !== null || !_tovra_unsaved_work()) return;
+      event.preventDefault();
+      event.returnValue = "";
+    });
+    watchFormulasBox();
     // Keep the folder in IndexedDB for the next visit, even if the tab is closed
     // between two key waits.
     document.addEventListener("visibilitychange", function () {
@@ -589,8 +614,46 @@ var tovraPage = (function () {
     canvas.focus();
   };
 
+  // --- Evaluated formulas ---------------------------------------------------------
+
+  // tovra --formulas: asked for with ?formulas=1 (or turned off with ?formulas=0) in the
+  // address, so that a link can carry it, otherwise as the box was last left.
+  const formulasKey = "tovra.formulas";
+  page.formulasWanted = function () {
+    const asked = new URLSearchParams(location.search).get("formulas");
+    if (asked === "1" || asked === "0") return asked === "1";
+    try {
+      return localStorage.getItem(formulasKey) === "1";
+    } catch (error) {
+      return false;
+    }
+  };
+
+  // The switch is a start-up option of the program: a change of the box starts the page
+  // again, with the documents stored first.
+  function watchFormulasBox() {
+    const box = element("formulas");
+    box.checked = page.formulasWanted();
+    box.addEventListener("change", function () {
+      try {
+        localStorage.setItem(formulasKey, box.checked ? "1" : "0");
+      } catch (error) {
+        say("Volbu nelze ulozit v prohlizeci: " + error);
+      }
+      const address = new URL(location.href);
+      address.searchParams.delete("formulas");
+      const reload = function () {
+        location.replace(address.href);
+      };
+      if (running) page.storeFiles().then(reload, reload);
+      else reload();
+    });
+  }
+
   return page;
 })();
+
+if (tovraPage.formulasWanted()) Module["arguments"] = ["--formulas"];
 
 Module["onAbort"] = function (what) {
   document.getElementById("status").textContent = "tovra se zastavil: " + what;

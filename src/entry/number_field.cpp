@@ -37,6 +37,11 @@ std::optional<float> numberThroughScratchFile(std::string_view text) {
     return numberTextValue(line);
 }
 
+// A decimal comma, as Czech keyboards and habits give it, stands for the point: it is
+// taken, shown and stored as "." under the point's rules, never silently refused (which
+// would make "2,1" the value 21).
+unsigned char decimalPoint(unsigned char code) { return code == ',' ? '.' : code; }
+
 bool numberFieldKey(unsigned char code) {
     return code == keyBackspace || (code >= '0' && code <= '9') || code == '+' || code == '-' ||
            code == '.' || code == 'E' || code == 'e';
@@ -54,7 +59,7 @@ void editNumberField(float& value) {
     unsigned char code = 0;
     do {
         offerRightClickEscape();
-        code = ReadKey();
+        code = decimalPoint(ReadKey());
         drawEntryInner(oldText);
         typeIntoNewText(newText, code,
                         numberFieldKey(code) && numberCharacterAllowed(newText.view(), code));

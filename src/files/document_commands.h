@@ -16,6 +16,10 @@ void saveDocument();
 // ends the program with exit code 2) and then loaded over the document. An I/O failure
 // after the check ends the program with the I/O error number.
 void openDocument();
+// Opens the file of that name as "Otevrit" opens a typed name, without the prompt: the
+// same check (a bad file ends the program with exit code 2) and load, or the same
+// "neexistuje!" message, which waits for a key, and a cleared screen. True when loaded.
+bool openNamedDocument(const std::string& fileName);
 // The name prompt: 0 to 8 letters and digits, ended by Enter; returns what was typed.
 std::string promptFileName();
 // Backspace, "0"-"9", "A"-"Z" and "a"-"z".

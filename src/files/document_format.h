@@ -30,7 +30,8 @@ void checkDocumentFile();
 void loadDocumentLines();
 
 // Binds documentFile to the name and opens it for reading; false when it cannot be
-// opened, for whatever reason.
+// opened, for whatever reason. A name whose file is missing opens the one file of the
+// current directory that matches it ignoring case, when there is exactly one.
 bool openDocumentFile(const std::string& fileName);
 // Opening a document once its file is open: checks documentFile (bad lines end the
 // program with exit code 2), closes it, opens it again from its start and loads it over

@@ -8,6 +8,22 @@
 #include "platform/graphics/keyboard.h"
 #include "platform/graphics/pointer.h"
 
+namespace {
+
+void reportMissing(const std::string& fileName) {
+    showFileMessage(12, fileMessage(fileName, " neexistuje!"));
+    offerPointerAnyKey();
+    ReadKey();
+}
+
+// A file that has gone between the check and the loading pass ends the program with
+// the I/O error.
+void checkAndLoadOrStop() {
+    if (const int error = checkAndLoadDocument(); error != 0) stopOnDiskError(error);
+}
+
+}  // namespace
+
 void openDocument() {
     if (!enteredOnSlot(1)) return;
     bool opened = false;
@@ -21,16 +37,26 @@ void openDocument() {
             break;
         }
         menu.selected = 1;
-        showFileMessage(12, fileMessage(fileName, " neexistuje!"));
-        offerPointerAnyKey();
-        ReadKey();
+        reportMissing(fileName);
     }
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     if (!opened) {
         cleardevice();
         return;
     }
-    // A file that has gone between the check and the loading pass ends the program with
-    // the I/O error.
-    if (const int error = checkAndLoadDocument(); error != 0) stopOnDiskError(error);
+    checkAndLoadOrStop();
+}
+
+bool openNamedDocument(const std::string& fileName) {
+    settextjustify(LEFT_TEXT, CENTER_TEXT);
+    cleardevice();
+    const bool opened = openDocumentFile(fileName);
+    if (!opened) reportMissing(fileName);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    if (!opened) {
+        cleardevice();
+        return false;
+    }
+    checkAndLoadOrStop();
+    return true;
 }

@@ -1,3 +1,4 @@
+#include "core/document_baseline.h"
 #include "core/menu_state.h"
 #include "core/program_files.h"
 #include "files/document_commands.h"
@@ -76,6 +77,7 @@ void saveDocument() {
                 ReadKey();
                 continue;
             }
+            markDocumentKept();
             clearMessageLine();
             showFileMessage(4, fileMessage(fileName, " byl ulozen!"));
             offerPointerAnyKey();

@@ -7,9 +7,11 @@
 
 #include "core/number_text.h"
 #include "core/run_observer.h"
+#include "core/run_options.h"
 #include "platform/runtime/run_state.h"
 #include "plot/fast_sweep.h"
 #include "plot/float48.h"
+#include "plot/formula_sweep.h"
 #include "plot/formula_value.h"
 #include "plot/sweep_paint.h"
 
@@ -229,4 +231,8 @@ void drawCurvesReference() {
 
 void setCurveLoop(CurveLoop loop) { installedLoop = loop; }
 
-void drawCurves() { (installedLoop ? installedLoop : drawCurvesFast)(); }
+void drawCurves() {
+    // With --formulas the formula curves take their values from their own text.
+    const CurveLoop standard = formulasEvaluated() ? drawFormulaCurvesFast : drawCurvesFast;
+    (installedLoop ? installedLoop : standard)();
+}

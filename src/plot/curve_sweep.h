@@ -96,7 +96,8 @@ std::string pointLabelText(long double y, std::int32_t scaleRatio);
 
 using CurveLoop = void (*)();
 // Installs the curve loop that drawCurves runs; nullptr restores the default, the fast
-// loop drawCurvesFast (plot/fast_sweep.h), which draws the same as the reference.
+// loop drawCurvesFast (plot/fast_sweep.h), which draws the same as the reference, or
+// with formulas evaluated drawFormulaCurvesFast (plot/formula_sweep.h).
 void setCurveLoop(CurveLoop loop);
 // Draws the curves 1 to curveCount with the installed curve loop.
 void drawCurves();

@@ -1,6 +1,8 @@
 #include "plot/float48.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -77,5 +79,31 @@ long double Float48::toLongDouble() const {
 }
 
 long double roundToFloat48(long double value) {
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        // The x87's extended real: a 64-bit significand with its leading bit, then the
+        // sign and the exponent biased by 16383. Well inside Float48's range the rounding
+        // to 40 bits is the significand's own, half away from zero at its bit 23; this
+        // is most of the cost of a sample, which the bytes would take five times longer.
+        std::uint64_t significand = 0;
+        std::uint16_t signExponent = 0;
+        std::memcpy(&significand, &value, sizeof significand);
+        std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
+                    sizeof signExponent);
+        int exponent = (signExponent & 0x7FFF) - 16383;
+        if (exponent > -120 && exponent < 120 && (significand >> 63) != 0) {
+            std::uint64_t rounded = significand + (std::uint64_t{1} << 23);
+            if (rounded < significand) {
+                rounded = std::uint64_t{1} << 63;
+                ++exponent;
+            }
+            rounded &= ~((std::uint64_t{1} << 24) - 1);
+            signExponent = static_cast<std::uint16_t>((signExponent & 0x8000) | (exponent + 16383));
+            long double result = 0;
+            std::memcpy(&result, &rounded, sizeof rounded);
+            std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signExponent,
+                        sizeof signExponent);
+            return result;
+        }
+    }
     return Float48::fromLongDouble(value).toLongDouble();
 }

@@ -2,6 +2,7 @@
 
 #include "core/document_state.h"
 #include "core/number_text.h"
+#include "core/run_options.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
 #include "platform/graphics/pointer.h"
@@ -22,6 +23,10 @@ void showFormulaMessage(int curve) {
     outtextxy(320, 260, formula);
     setcolor(4);
     outtextxy(319, 259, formula);
+    if (formulasEvaluated()) {
+        setcolor(12);
+        outtextxy(320, 280, formulaFaultText(formula));
+    }
     offerPointerAnyKey();
     ReadKey();
     cleardevice();

@@ -93,8 +93,10 @@ ScreenPoint mapWith(int curve, long double x, long double y) {
 
 Coord roundPixel(long double position) { return roundByLibrary(position); }
 
+// Rounded from the significand, which gives what nearbyint gives in a fraction of its
+// time: the reference sweep and the formula sweep take a pixel for every sample.
 ScreenPoint mapToScreen(int curve, long double x, long double y) {
-    return mapWith<roundByLibrary>(curve, x, y);
+    return mapWith<roundBySignificand>(curve, x, y);
 }
 
 Coord sweepRoundPixel(long double position) { return roundBySignificand(position); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_options.h"
 #include "render/render_document.h"
 
 namespace {
@@ -22,6 +23,11 @@ constexpr const char* usage =
     "                 (default 160x120)\n"
     "Exit codes: 0 written; 1 usage error or unreadable file; 2 bad lines in the\n"
     "document (tovra's report is printed); 3 faulty formula (its message is written).\n";
+
+void printUsage() {
+    std::fputs(usage, stdout);
+    std::fputs(formulasUsage, stdout);
+}
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "tovra-render: %s (see --help)\n", message.c_str());
@@ -73,7 +79,7 @@ bool sizeOf(const std::string& text, PageSize& size) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::fputs(usage, stdout);
+        printUsage();
         return renderWritten;
     }
     std::vector<std::string> names;
@@ -93,6 +99,8 @@ int main(int argc, char** argv) {
             if (i + 1 == arguments.size() || !sizeOf(arguments[++i], options.size))
                 return usageError("--size takes WIDTHxHEIGHT in millimetres, each 10 to 10000");
             sizeGiven = true;
+        } else if (argument == "--formulas") {
+            setFormulasEvaluated(true);
         } else if (argument.size() > 1 && argument[0] == '-') {
             return usageError("unknown option " + argument);
         } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/menu_state.h"
+#include "core/run_options.h"
 #include "platform/backends/web/web_backend.h"
 #include "platform/graphics/backend.h"
 #include "platform/graphics/palettes.h"
@@ -11,7 +12,9 @@
 #include "shell/chart_picture.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // The page passes --formulas when its box "Pocitat vzorce" is ticked.
+    takeFormulasSwitch(argc, argv);
     auto page = makeWebBackend();
     setActiveBackend(page.get());
     const int exitCode = runTovra();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
@@ -95,3 +96,31 @@ TEST(FilesOpen, BadFileIsReportedAndEndsWithTwo) {
 }
 
 }  // namespace
+
+// DOS names were blind to case: a typed name whose exact file is missing opens the one
+// file that matches it ignoring case; two such files are as good as none.
+TEST(FilesOpen, NameMatchedIgnoringCase) {
+    struct Case {
+        std::vector<std::string> files;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{{"KRIVKY.TOV"}, true}, Case{{"Krivky.Tov"}, true},
+          Case{{"KRIVKY.TOV", "Krivky.tov"}, false}, Case{{"krivky2.tov"}, false}}) {
+        ScopedTempDir dir;
+        for (const std::string& name : c.files)
+            writeBytes(name, fileBytes(examples / "krivky.tov"));
+        const std::string keys = openPrompt + "krivky\r";
+        const ScriptedRun run = runScripted(keys);
+        ASSERT_TRUE(run.scriptEnded) << c.files.front();
+        if (c.opens) {
+            EXPECT_EQ(menu.page, MenuPage::DocumentPage) << c.files.front();
+            EXPECT_EQ(document.chartTitle.str(), "Tri krivky");
+        } else {
+            ASSERT_GT(run.snapshots.size(), keys.size());
+            EXPECT_TRUE(
+                showsMessage(run.snapshots[keys.size()], 12, message("krivky.tov", " neexistuje!")))
+                << c.files.size();
+        }
+    }
+}

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_options.h"
 #include "platform/graphics/surface.h"
 #include "support/case_name.h"
 #include "support/scripted_run.h"
@@ -120,6 +121,13 @@ std::string faultyFormula(std::string text) {
     return text.replace(at, end - at, "x**2");
 }
 
+// Curve 1's formula (line 150) replaced.
+std::string withFormula(std::string text, const std::string& formula) {
+    std::size_t at = 0;
+    for (int line = 1; line < 150; ++line) at = text.find("\r\n", at) + 2;
+    return text.replace(at, text.find("\r\n", at) - at, formula);
+}
+
 // Every line "-10" (the default X interval of the curves) moved to "-3".
 std::string narrowIntervals(std::string text) {
     for (std::size_t at = 0; (at = text.find("\r\n-10\r\n", at)) != std::string::npos;) {
@@ -182,6 +190,8 @@ TEST(RenderTool, UsageAndUnreadableFiles) {
     EXPECT_EQ(run.exitCode, 1);
     run = runTool("--help");
     EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("--formulas draws every formula curve from its formula"),
+              std::string::npos);
     EXPECT_NE(run.out.find(
                   "tovra-render [--scale N] [--paper] [--size WIDTHxHEIGHT] DOCUMENT.tov OUTPUT"),
               std::string::npos);
@@ -372,6 +382,24 @@ TEST(RenderTool, WithThePictureOnStandardOutputTheReportGoesToErrors) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("Spatna polozka v souboru TOV na 1. radku"), std::string::npos)
         << run.err;
+}
+
+// With --formulas tovra-render draws what tovra draws with the switch, and a formula
+// that does not parse is a faulty one only then.
+TEST(RenderTool, FormulasSwitchDrawsAsTovraWithIt) {
+    ScopedTempDir dir;
+    dir.writeFile("doc.tov", withFormula(sourceExample("default.tov"), "S(x)*x/2"));
+    ToolRun run = runTool("--formulas doc.tov out.png");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    setFormulasEvaluated(true);
+    const Surface shown = tovraChart("doc");
+    setFormulasEvaluated(false);
+    EXPECT_EQ(pictureDifference(readPng("out.png"), shown), "");
+    EXPECT_NE(pictureDifference(readPng("out.png"), tovraChart("doc")), "");
+
+    dir.writeFile("doc.tov", withFormula(sourceExample("default.tov"), "(x+1"));
+    EXPECT_EQ(runTool("--formulas doc.tov out.png").exitCode, 3);
+    EXPECT_EQ(runTool("doc.tov out.png").exitCode, 0);
 }
 
 }  // namespace

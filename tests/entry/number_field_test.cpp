@@ -89,7 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"HugeExponentRefused", "1E+4999" + enter + escape, 3.0f, 3.0f},
         TypedCase{"TinyExponentRefused", "1E-4999" + enter + escape, 3.0f, 3.0f},
         TypedCase{"NearFloatMax", "3E+38" + enter, 3.0f, 3e38f},
-        TypedCase{"BelowFloatRangeGivesZero", "1E-50" + enter, 3.0f, 0.0f}),
+        TypedCase{"BelowFloatRangeGivesZero", "1E-50" + enter, 3.0f, 0.0f},
+        // A decimal comma is the point, under the point's rules: only one, never after
+        // the exponent letter.
+        TypedCase{"CommaIsThePoint", "2,1" + enter, 3.0f, 2.1f},
+        TypedCase{"SecondCommaRefused", "2,1,5" + enter, 3.0f, 2.15f},
+        TypedCase{"CommaBeforeExponent", "1,5E+2" + enter, 3.0f, 150.0f},
+        TypedCase{"CommaAfterPointRefused", "2.1,5" + enter, 3.0f, 2.15f},
+        TypedCase{"CommaAfterExponentRefused", "1E+2,5" + enter, 3.0f, 1e25f}),
     CaseName());
 
 // The old value stands in the upper half of the panel in the scratch file's form; the
@@ -105,6 +112,16 @@ TEST(NumberFieldScreenTest, ShowsOldValueAndNewText) {
     EXPECT_TRUE(showsText(shot, 320, 229, " 1.00000001490116E-0001", 6));
     EXPECT_TRUE(showsText(shot, 320, 252, "-1", 0));
     EXPECT_EQ(shot.at(156, 218), 15);
+}
+
+// The comma is shown as the point it stands for.
+TEST(NumberFieldScreenTest, ShowsCommaAsPoint) {
+    ScopedTempDir dir;
+    ScriptedScreen screen("2,1");
+    bindScratchFile();
+    float value = 0.0f;
+    EXPECT_FALSE(returnsBeforeScriptEnds([&] { editNumberField(value); }));
+    EXPECT_TRUE(showsText(screen.lastShot(), 320, 252, "2.1", 0));
 }
 
 }  // namespace

@@ -17,11 +17,14 @@ for program in tovra tovra-render tovra-curvedemo; do
 done
 [ ! -e "$root/bin/curvedemo" ] || fail "the demo is installed under its bare name too"
 for file in share/tovra/tovra.hlp share/tovra/default.tov share/tovra/krivky.tov share/tovra/mereni.tov \
-    share/applications/tovra.desktop share/man/man1/tovra.1 share/man/man1/tovra-render.1 \
+    share/applications/tovra.desktop share/mime/packages/tovra.xml share/man/man1/tovra.1 share/man/man1/tovra-render.1 \
     share/man/man1/tovra-curvedemo.1 share/doc/tovra/LICENSE share/doc/tovra/NOTICE; do
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
 cmp -s "$SOURCE_DIR/examples/tovra.hlp" "$root/share/tovra/tovra.hlp" || fail "the installed help file differs from examples/"
+# Only the named samples: a document a user saved in examples/ stays out.
+shipped=$(cd "$root/share/tovra" && ls | tr '\n' ' ')
+[ "$shipped" = "default.tov krivky.tov mereni.tov tovra.hlp " ] || fail "share/tovra holds $shipped"
 metainfo=$(find "$root/share/metainfo" -name '*.metainfo.xml')
 [ "$(echo "$metainfo" | wc -l)" -eq 1 ] && [ -f "$metainfo" ] || fail "expected one metainfo file, found: $metainfo"
 
@@ -53,8 +56,22 @@ for block in "0 0" "10 5" "20 16"; do
 done
 
 # --- Validators -----------------------------------------------------------------------
+# The document type and the menu entry as the package triggers build the caches from
+# them: *.tov is the tovra type with the program's icon, and tovra opens it with the file.
+mkdir -p "$WORK_DIR/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$root/share/mime/packages/tovra.xml" "$WORK_DIR/mime/packages/"
+update-mime-database "$WORK_DIR/mime" 2>"$WORK_DIR/mime.log" || fail "update-mime-database: $(cat "$WORK_DIR/mime.log")"
+grep -q '^[0-9]*:application/x-tovra:\*\.tov$' "$WORK_DIR/mime/globs2" || fail "no *.tov glob in the mime database"
+grep -qx 'application/x-tovra:tovra' "$WORK_DIR/mime/icons" || fail "the document type has not the program's icon"
+cp -r "$root/share/applications" "$WORK_DIR/applications"
+update-desktop-database "$WORK_DIR/applications" || fail "update-desktop-database"
+grep -qx 'application/x-tovra=tovra.desktop;' "$WORK_DIR/applications/mimeinfo.cache" ||
+    fail "the menu entry does not open the document type: $(cat "$WORK_DIR/applications/mimeinfo.cache")"
+grep -qx 'Exec=tovra --documents %f' "$root/share/applications/tovra.desktop" || fail "the menu entry does not pass the file"
 desktop-file-validate "$root/share/applications/tovra.desktop" || fail "desktop-file-validate"
 grep -qx 'Terminal=false' "$root/share/applications/tovra.desktop" || fail "the menu entry would open a terminal"
+grep -qx 'Exec=tovra --documents --formulas' "$root/share/applications/tovra.desktop" ||
+    fail "the menu entry has no action that starts tovra --formulas"
 appstreamcli validate --no-net "$metainfo" >"$WORK_DIR/appstream.log" 2>&1 || fail "appstreamcli: $(cat "$WORK_DIR/appstream.log")"
 # Linted in their folder, so that the pages' references to each other are found there.
 lint=$(cd "$root/share/man/man1" && mandoc -Tlint tovra.1 tovra-render.1 tovra-curvedemo.1 2>&1) ||
@@ -77,9 +94,11 @@ brown="170 85 0"
 shot="$WORK_DIR/help-shot.png"
 
 # Lines of the record "[0,0]" (the start page's first icon) in a help file: up to the
-# first empty line.
+# first empty line. One process reads the whole file: a pipe into an awk that stops early
+# would end its writer with SIGPIPE now and then, which pipefail makes a failure.
 record_lines() {
-    tr -d '\r' <"$1" | awk '$0 == "[0,0]" { inside = 1; next } inside && $0 == "" { exit } inside { n++ } END { print n + 0 }'
+    awk '{ sub(/\r$/, "") } $0 == "[0,0]" { inside = 1; next } inside && $0 == "" { inside = 0; done = 1 }
+         inside && !done { n++ } END { print n + 0 }' "$1"
 }
 
 # Starts $2 in folder $1, passes the title screen, presses F1 on "Novy" and expects the
@@ -93,9 +112,9 @@ expect_help_window() {
     window=$(wait_for_window tovra)
     send_keys "$window" x
     send_keys "$window" F1
-    local i shown=
-    for i in $(seq 1 50); do
-        screenshot "$window" "$shot"
+    local end=$((SECONDS + WAIT_SECONDS)) shown=
+    while [ "$SECONDS" -lt "$end" ]; do
+        screenshot "$window" "$shot" || { sleep 0.2; continue; }
         if [ "$(pixel_at "$shot" 300 162)" = "$brown" ] && [ "$(pixel_at "$shot" 300 "$bottom")" = "$white" ]; then
             shown=yes
             break
@@ -127,16 +146,16 @@ start_app "$WORK_DIR/empty" "$root/bin/tovra"
 window=$(wait_for_window tovra)
 send_keys "$window" x
 send_keys "$window" Return Right Right Right Right Right
-sleep 0.5
 icon_from_window="$WORK_DIR/icon-from-window.png"
-for i in $(seq 1 50); do
-    screenshot "$window" "$shot"
+end=$((SECONDS + WAIT_SECONDS))
+while :; do
+    [ "$SECONDS" -lt "$end" ] || fail "the 64x64 icon is not the highlighted Vytvorit icon of the document page"
+    screenshot "$window" "$shot" || { sleep 0.2; continue; }
     /usr/bin/convert "$shot" -crop 65x65+512+32 +repage \
         \( -clone 0 -crop 62x65+0+0 \) \( -clone 0 -crop 2x65+63+0 \) -delete 0 +repage +append \
         \( -clone 0 -crop 64x62+0+0 \) \( -clone 0 -crop 64x2+0+63 \) -delete 0 +repage -append \
         "$icon_from_window"
     same_pixels "$icon_from_window" "$icons/64x64/apps/tovra.png" && break
-    [ "$i" -lt 50 ] || fail "the 64x64 icon is not the highlighted Vytvorit icon of the document page"
     sleep 0.2
 done
 close_window "$window"

@@ -5,12 +5,12 @@
 
 namespace {
 
-ScriptedRun runOn(ScriptBackend& backend) {
+ScriptedRun runOn(ScriptBackend& backend, const std::string& startDocument = {}) {
     setActiveBackend(&backend);
     setConsoleEcho(false);
     ScriptedRun run;
     try {
-        run.exitCode = runTovra();
+        run.exitCode = runTovra(startDocument);
     } catch (const ScriptEnded&) {
         run.scriptEnded = true;
     }
@@ -25,9 +25,10 @@ ScriptedRun runOn(ScriptBackend& backend) {
 
 }  // namespace
 
-ScriptedRun runScripted(const std::string& keys, bool screenAvailable) {
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable,
+                        const std::string& startDocument) {
     ScriptBackend backend(keys, screenAvailable);
-    return runOn(backend);
+    return runOn(backend, startDocument);
 }
 
 ScriptedRun runScripted(const PointerScript& script) {

@@ -21,8 +21,10 @@ struct ScriptedRun {
 };
 
 // Runs tovra in the current directory with the given key script (see scriptKey for the
-// two-part keys). screenAvailable false makes graphics fail to start.
-ScriptedRun runScripted(const std::string& keys, bool screenAvailable = true);
+// two-part keys). screenAvailable false makes graphics fail to start; startDocument is
+// the document named on the command line.
+ScriptedRun runScripted(const std::string& keys, bool screenAvailable = true,
+                        const std::string& startDocument = {});
 
 // Keys and pointer events in the order a user gives them.
 struct PointerScript {

@@ -6,7 +6,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startServer } from "../../web/serve.mjs";
@@ -19,6 +19,9 @@ let server;
 let browser;
 let page;
 let address;
+// The page's questions (confirm, beforeunload) as they come, and the answer they get.
+const dialogs = [];
+let dialogAnswer = true;
 
 // --- Keys, as the page gets them and as the desktop's key script writes them -----------
 
@@ -145,6 +148,10 @@ before(async () => {
   page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1100 });
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  page.on("dialog", (dialog) => {
+    dialogs.push(dialog.type());
+    return dialogAnswer ? dialog.accept() : dialog.dismiss();
+  });
 });
 
 after(async () => {
@@ -218,6 +225,70 @@ test("the sample documents open and draw as tovra-render draws them", { timeout 
   }
 });
 
+test("a file from the computer is stored under a document name, replacing one only when asked", { timeout }, async () => {
+  await openPage();
+  const names = {
+    "h1b-lab1.tov": "h1blab1.tov",
+    "web1 (1).tov": "web11.tov",
+    "KRIVKY.TOV": "KRIVKY.tov",
+    "m\u011b\u0159en\u00ed 2.tov": "mereni2.tov",
+    "dlouhejmeno.tov": "dlouhejm.tov",
+    "data.txt": "data.tov",
+    "---.tov": "dokument.tov",
+  };
+  for (const [file, name] of Object.entries(names))
+    assert.equal(await page.evaluate((f) => tovraPage.documentNameFor(f), file), name, file);
+
+  // Each upload from a folder of its own, as the same file name.
+  const uploadAs = async (folderName, sample) => {
+    const folder = join(scratch, folderName);
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(join(folder, "h1b-lab1.tov"), readFileSync(join(examples, sample)));
+    const statusBefore = await page.$eval("#status", (e) => e.textContent);
+    await (await page.$("#upload")).uploadFile(join(folder, "h1b-lab1.tov"));
+    await page.waitForFunction((before) => document.getElementById("status").textContent !== before, {}, statusBefore);
+    return page.$eval("#status", (e) => e.textContent);
+  };
+  const stored = async () => Buffer.from(await page.evaluate(() => Array.from(tovraPage.readDocument("h1blab1.tov"))));
+  const krivky = readFileSync(join(examples, "krivky.tov"));
+  const mereni = readFileSync(join(examples, "mereni.tov"));
+
+  dialogs.length = 0;
+  assert.match(await uploadAs("up-1", "krivky.tov"), /"h1b-lab1\.tov" jako h1blab1\.tov je nahran/);
+  assert.deepEqual(dialogs, []);
+  assert.ok((await stored()).equals(krivky));
+  dialogAnswer = false;
+  assert.match(await uploadAs("up-2", "mereni.tov"), /nebyl nahran/);
+  dialogAnswer = true;
+  assert.deepEqual(dialogs, ["confirm"]);
+  assert.ok((await stored()).equals(krivky), "replaced without a yes");
+  assert.match(await uploadAs("up-3", "mereni.tov"), /je nahran/);
+  assert.deepEqual(dialogs, ["confirm", "confirm"]);
+  assert.ok((await stored()).equals(mereni));
+
+  // The program opens it under that name.
+  await page.focus("#screen");
+  await press(["Enter", "ArrowRight", "Enter", { text: "h1blab1" }, "Enter", ...times(5, "ArrowRight"), "Enter"]);
+  await assertCanvasShows(renderPng(join(examples, "mereni.tov"), "mereni-uploaded.png"));
+});
+
+test("leaving the page asks first only while changes are not saved", { timeout }, async () => {
+  await openPage();
+  // What the browser learns when the tab is closed or the page left.
+  const leavingAsks = () =>
+    page.evaluate(() => {
+      const leaving = new Event("beforeunload", { cancelable: true });
+      window.dispatchEvent(leaving);
+      return leaving.defaultPrevented;
+    });
+  await press(["Enter", "Enter"]); // "Novy"
+  assert.equal(await leavingAsks(), false);
+  await press([...times(2, "ArrowRight"), "Enter", "ArrowRight", "Enter"]); // the axis colour
+  assert.equal(await leavingAsks(), true);
+  await press(["Home", "Enter", "Enter"]); // back to the start page, where it is gone anyway
+  assert.equal(await leavingAsks(), false);
+});
+
 test("the picture download: the screen as a PNG, the open document's chart as tovra-render's SVG", { timeout }, async () => {
   await openPage();
   assert.equal(await page.evaluate(() => tovraPage.chartSvg(false)), "", "no document is open on the title screen");
@@ -279,4 +350,40 @@ test('after "Konec" the page says the program ended and starts it again', { time
   await Promise.all([page.waitForNavigation(), page.click("#restart")]);
   await page.waitForFunction(() => window.tovraPage && tovraPage.titleShownAt !== null, { timeout: 60000 });
   assert.equal(await page.evaluate(() => tovraPage.exitCode), null);
+});
+
+// The box "Pocitat vzorce": ticking it starts the page again with --formulas, which the
+// title shows, and "x^2/10" typed on the curve page draws the parabola as
+// tovra-render --formulas draws the same document; ?formulas=1 in the address does the
+// same without the box, and the box unticked draws 5 sin x again.
+test("the formulas box and ?formulas=1 draw a typed formula", { timeout }, async () => {
+  const started = () =>
+    page.waitForFunction(() => window.tovraPage && tovraPage.titleShownAt !== null, { timeout: 60000 });
+  await openPage();
+  assert.equal(await page.title(), "tovra");
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#formulas")]);
+  await started();
+  await page.focus("#screen");
+  assert.equal(await page.title(), "tovra (vzorce)");
+  assert.equal(await page.$eval("#formulas", (box) => box.checked), true);
+  const toFunkce = ["Enter", "Enter", ...times(3, "ArrowRight"), "Enter", "End", "Enter", ...times(3, "ArrowDown"), "ArrowRight"];
+  await press([...toFunkce, "Enter", { text: "x^2/10" }, "Enter", "Home", "Enter", "Enter", ...times(5, "ArrowRight"), "Enter"]);
+  const lines = readFileSync(join(examples, "default.tov"), "latin1").split("\r\n");
+  lines[149] = "x^2/10";  // curve 1's formula
+  const parabola = join(scratch, "PARAB.tov");
+  writeFileSync(parabola, Buffer.from(lines.join("\r\n"), "latin1"));
+  const png = join(scratch, "parab.png");
+  execFileSync(join(desktopBuild, "tovra-render"), ["--formulas", parabola, png]);
+  await assertCanvasShows(png);
+
+  // Unticked, and the address asks for the switch instead.
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#formulas")]);
+  await started();
+  assert.equal(await page.title(), "tovra");
+  await page.goto(address + "?formulas=1", { waitUntil: "load" });
+  await started();
+  assert.equal(await page.title(), "tovra (vzorce)");
+  await page.goto(address, { waitUntil: "load" });
+  await started();
+  assert.equal(await page.title(), "tovra");
 });

@@ -119,10 +119,10 @@ test("with the storage full, uploads and saves fail and say so", { timeout }, as
   assert.ok(names.includes("BIG1.tov"), "the first upload was lost");
 });
 
-test("a rejected upload name is cut and the page stays as wide as the window", { timeout }, async () => {
+test("a long upload name is shown cut and the page stays as wide as the window", { timeout }, async () => {
   const said = await upload(`${"x".repeat(200)}.tov`, Buffer.from("1\r\n"));
   assert.ok(said.length < 150, `the message is ${said.length} characters long`);
-  assert.match(said, /jmeno dokumentu je 1 az 8 pismen/);
+  assert.match(said, /"x{39}\u2026" jako xxxxxxxx\.tov/);
   const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
   assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} px wide in a window of ${widths[1]}`);
 });

@@ -26,8 +26,7 @@ expect_window_shows "$window" "$expected"
 # Keys before Enter only form the line that is read; the program is still there.
 type_text "$window" "abc 12"
 send_keys "$window" Left BackSpace
-sleep 0.5
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before Enter"
+expect_still_running "$window" "$WORK_DIR/curvedemo001.png"
 expect_window_shows "$window" "$expected"
 
 # Resized, the picture keeps its shape at the largest whole scale that fits.

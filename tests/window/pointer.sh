@@ -74,15 +74,15 @@ wait_until 10 "the title keeps the chart values" title_is "tovra"
 # "Data", then the wheel up over "Sirka X+" and, with Shift, over "Jednotka X+".
 point_at 352 64
 wait_for_pixel "$window" 544 320 "$light_blue"   # the layout page's last icon
-point_at 160 64 4
-xdotool keydown shift
-sleep 0.5
-point_at 544 64 4
-sleep 0.5
-xdotool keyup shift
 layout_keys=($title $enter $right $right $right $enter $right $plus $right $right $right $right $times)
 expect_keys_screen wheel.png "${layout_keys[@]}"
+point_at 160 64 4
+# Shift stays down until the wheel has been served: SDL reads it when the wheel event is
+# handled, and a release already taken in by then would count.
+xdotool keydown shift
+point_at 544 64 4
 expect_window_shows "$window" "$WORK_DIR/wheel.png"
+xdotool keyup shift
 
 # "DATA", "Tabulka", then the cell of point 4, column Y.
 point_at 544 352
@@ -96,6 +96,8 @@ expect_window_shows "$window" "$WORK_DIR/table.png"
 point_at 320 400 3
 wait_for_pixel "$window" 224 320 "$light_red"
 
+# The wheel changed the document, so closing asks first; "Ano" closes.
 close_window "$window"
+send_keys "$(wait_for_dialog_of "$window")" Return
 expect_exit 0
 echo "pointer window test passed"

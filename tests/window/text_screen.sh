@@ -17,9 +17,8 @@ wait_until 20 "the window does not show the report on the text screen" \
     window_shows_one_of "$window" "$WORK_DIR/cursor-on.png" "$WORK_DIR/cursor-off.png"
 grep -q "Spatna polozka v souboru TOV na 1. radku" "$WORK_DIR/app.out" ||
     fail "the report is not on the terminal: $(cat "$WORK_DIR/app.out")"
-# The report stays for the user to read.
-sleep 1
-kill -0 "$APP_PID" 2>/dev/null || fail "the program ended without waiting for a key"
+# The report stays for the user to read, whatever reaches the window but a key.
+expect_still_running "$window" "$WORK_DIR/tovra001.png"
 window_shows_one_of "$window" "$WORK_DIR/cursor-on.png" "$WORK_DIR/cursor-off.png" ||
     fail "the text screen did not stay"
 

@@ -20,6 +20,7 @@
 #include "platform/runtime/halt.h"
 #include "platform/runtime/keep_responsive.h"
 #include "platform/runtime/program_title.h"
+#include "platform/runtime/unsaved_work.h"
 
 namespace {
 
@@ -50,6 +51,28 @@ bool startVideo() {
     return false;
 }
 
+// Whether the user lets the window close: at once when nothing would be lost, otherwise
+// only after "Ano" to the system's question. Enter answers "Ano", Esc "Ne"; a box that
+// cannot be shown does not keep the user from closing.
+bool closeConfirmed(SDL_Window* window) {
+    if (!hasUnsavedWork()) return true;
+    enum { no = 0, yes = 1 };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, no, "Ne"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, yes, "Ano"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING,
+                                 window,
+                                 programTitle().c_str(),
+                                 "Dokument neni ulozen. Zavrit?",
+                                 SDL_arraysize(buttons),
+                                 buttons,
+                                 nullptr};
+    int answer = no;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) return true;
+    return answer == yes;
+}
+
 bool isScreenshotKey(const SDL_Keysym& sym) { return sym.scancode == SDL_SCANCODE_PRINTSCREEN; }
 
 class SdlBackend : public SdlWindow {
@@ -69,7 +92,15 @@ class SdlBackend : public SdlWindow {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (window_ != nullptr) SDL_DestroyWindow(window_);
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // SDL wakes its own wait with a message to the window sent over a second X
+        // connection, and one may still be on its way when the window is destroyed; closing
+        // that connection reads the error it caused, and Xlib's handler then ends the
+        // process with exit code 1 instead of the program's own (one run in a few dozen
+        // on a busy machine). The X server frees everything when the process ends, so
+        // there the video is left to the exit.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool onX11 = driver != nullptr && SDL_strcmp(driver, "x11") == 0;
+        if (videoStarted_ && !onX11) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     bool openScreen(const std::string& title) override {
@@ -236,9 +267,9 @@ class SdlBackend : public SdlWindow {
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: haltProgram(0);
+            case SDL_QUIT: closeRequested(); break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) haltProgram(0);
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested();
                 if (shown_ != nullptr) repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -272,6 +303,15 @@ class SdlBackend : public SdlWindow {
             case SDL_MOUSEMOTION: showReadout(event.motion.x, event.motion.y); break;
             default: break;
         }
+    }
+
+    // The close button (or a quit request of the system) ends the program with exit code
+    // 0, unless the user keeps it for unsaved work. One close brings both a window event
+    // and a quit event; after "Ne" the second is not asked again.
+    void closeRequested() {
+        if (closeConfirmed(window_)) haltProgram(0);
+        SDL_FlushEvent(SDL_QUIT);
+        if (shown_ != nullptr) repaint();
     }
 
     // The picture pixel under a point of the window, through the placement repaint draws

@@ -18,6 +18,7 @@
 #include "platform/graphics/pointer.h"
 #include "platform/graphics/surface.h"
 #include "platform/runtime/lasting_store.h"
+#include "platform/runtime/unsaved_work.h"
 #include "platform/text/cp437.h"
 #include "platform/text/pc_keys.h"
 
@@ -179,6 +180,9 @@ EMSCRIPTEN_KEEPALIVE int tovra_key(int alt, int control, int meta) {
     queue(codes);
     return codes.empty() ? 0 : 1;
 }
+
+// 1 when leaving the page now would lose unsaved changes (the page then asks first).
+EMSCRIPTEN_KEEPALIVE int tovra_unsaved_work() { return hasUnsavedWork() ? 1 : 0; }
 
 // Text that came without key events (an input method, the phone's keyboard, a paste),
 // as typed characters; 1 when it gave codes.

@@ -1,0 +1,436 @@
+#include "plot/formula_sweep.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "core/document_state.h"
+#include "core/run_observer.h"
+#include "plot/curve_sweep.h"
+#include "plot/float48.h"
+#include "plot/formula_eval.h"
+#include "plot/sweep_pixel.h"
+#include "plot/sweep_progression.h"
+
+namespace {
+
+const CurveSettings& settingsOf(int c) { return document.curves[static_cast<std::size_t>(c)]; }
+
+// One formula curve being drawn.
+struct FormulaCurve {
+    const CurveSettings& curve;
+    FormulaProgram program;
+    bool lastValued = false;  // the latest sample had a value
+};
+
+// The value of a sample, or that it has none.
+struct SampleValue {
+    bool valued = false;
+    long double y = 0;
+};
+
+// The reference's work for one sample at x, whose value is known.
+void sampleWith(FormulaCurve& f, long double x, SampleValue value) {
+    sweep.sweepX = x;
+    const long double y = value.y;
+    f.lastValued = value.valued;
+    if (!f.lastValued) {
+        sweep.outsideInterval = true;
+        return;
+    }
+    sweep.sweepY = y;
+    if (RunObserver* observer = runObserver()) observer->sweepSample(sweep.curve, x, y);
+    plotSample(f.curve);
+}
+
+// The same, the value computed.
+void sampleAt(FormulaCurve& f, long double x) {
+    SampleValue value;
+    value.valued = evaluateFormula(f.program, x, value.y);
+    sampleWith(f, x, value);
+}
+
+bool beginFormulaCurve(int c, FormulaProgram& program, long double from, long double to) {
+    beginCurve(c);
+    FormulaFault fault;
+    if (!parseFormula(settingsOf(c).formula.view(), program, fault)) return false;
+    sweep.drawnFrom = drawnFromFor(c, from, to);
+    return true;
+}
+
+void closeCurve(const FormulaCurve& f) {
+    sweep.steppedOver = false;
+    if (f.lastValued) plotMarkedPoint();
+}
+
+// Whether the next position ends the sweep; otherwise sweepX moves there.
+bool advanced(long double to) {
+    const long double next = roundToFloat48(sweep.sweepX + sweep.step);
+    if (next == sweep.sweepX) return false;
+    sweep.sweepX = next;
+    return sweep.sweepX < to;
+}
+
+enum class Side : std::uint8_t { Inside, Outside, Mixed };
+
+Side sideOf(const FormulaRange& range, const CurveSettings& curve) {
+    const long double bottom = curve.intervalYMinus;
+    const long double top = curve.intervalYPlus;
+    if (bottom > top || range.hi < bottom || range.lo > top) return Side::Outside;
+    if (bottom <= range.lo && range.hi <= top) return Side::Inside;
+    return Side::Mixed;
+}
+
+// Blocks of fewer samples are swept one by one: cheaper than proving anything of them.
+constexpr SampleIndex smallBlock = 8;
+
+// One run of samples (one binade, positions in closed form), cut into blocks.
+class RunSweep {
+  public:
+    RunSweep(FormulaCurve& f, const SampleRun& run) : f_(f), run_(run) {}
+
+    void sweepRun() {
+        const SampleIndex last = run_.last();
+        // Columns move one way along the run: the samples near the screen are one stretch.
+        const auto near = [&](SampleIndex j) {
+            const Coord c = column(j);
+            return c >= -labelReach && c <= screenWidth - 1 + labelReach;
+        };
+        const bool rightward = column(last) >= column(0);
+        const auto beyondStart = [&](SampleIndex j) {
+            return near(j) ||
+                   (rightward ? column(j) > screenWidth - 1 + labelReach : column(j) < -labelReach);
+        };
+        const SampleIndex nearFirst = firstTrueBisect(0, last, beyondStart);
+        const SampleIndex nearEnd =
+            firstTrueBisect(nearFirst, last, [&](SampleIndex j) { return !near(j); });
+        // Samples below drawnFrom are stepped over: as invisible as far ones.
+        const SampleIndex drawnFirst = std::clamp(
+            firstTrueBisect(nearFirst, nearEnd - 1,
+                            [&](SampleIndex j) { return run_.at(j) >= sweep.drawnFrom; }),
+            nearFirst, nearEnd);
+        unseenBlock(0, drawnFirst - 1);
+        nearStretch(drawnFirst, nearEnd - 1);
+        unseenBlock(nearEnd, last);
+        sweep.sweepX = run_.at(last);
+    }
+
+  private:
+    Coord column(SampleIndex j) const { return sweepPixel(sweep.curve, run_.at(j), 0).x; }
+    Coord row(long double y) const { return sweepPixel(sweep.curve, 0, y).y; }
+    void plain(SampleIndex j) { sampleWith(f_, run_.at(j), valueAt(j)); }
+    // The searches and proofs ask for the same few samples again and again (the first
+    // of a stretch, the one before it, the last one probed): their values are kept.
+    SampleValue valueAt(SampleIndex j) const {
+        Kept& kept = kept_[static_cast<std::size_t>(j) % kept_.size()];
+        if (kept.index != j) {
+            kept.index = j;
+            kept.value.valued = evaluateFormula(f_.program, run_.at(j), kept.value.y);
+        }
+        return kept.value;
+    }
+    FormulaRange rangeOf(SampleIndex lo, SampleIndex hi) const {
+        return formulaRange(f_.program, run_.at(lo), run_.at(hi));
+    }
+    // A block none of whose samples has a value only sets outsideInterval.
+    void valueless(SampleIndex hi) {
+        sweep.sweepX = run_.at(hi);
+        sweep.outsideInterval = true;
+        f_.lastValued = false;
+    }
+    // The first sample of a block on one side begins the line, or is marked as the change
+    // of side; after it, each sample of the block repeats what the others do.
+    bool needsFirst(Side side) const {
+        return !sweep.lineStarted || sweep.outsideInterval != (side == Side::Outside);
+    }
+
+    // What one sample is, by its own value.
+    enum class Kind : std::uint8_t { Inside, Outside, Valueless };
+
+    Kind kindAt(SampleIndex j) const {
+        const SampleValue value = valueAt(j);
+        if (!value.valued) return Kind::Valueless;
+        const long double y = value.y;
+        const CurveSettings& k = f_.curve;
+        return k.intervalYMinus <= y && y <= k.intervalYPlus ? Kind::Inside : Kind::Outside;
+    }
+
+    // Whether every sample of a..b is proven to be of kind k.
+    bool proven(SampleIndex a, SampleIndex b, Kind k) const {
+        const FormulaRange range = rangeOf(a, b);
+        if (k == Kind::Valueless) return range.mustFail;
+        if (range.mayFail) return false;
+        return sideOf(range, f_.curve) == (k == Kind::Inside ? Side::Inside : Side::Outside);
+    }
+
+    // The first sample s >= lo from which on to `last`, a sample of kind k, every sample
+    // is proven to be of that kind: by ranges doubling backwards, then halving.
+    SampleIndex provenFrom(SampleIndex lo, SampleIndex last, Kind k) const {
+        SampleIndex good = last;
+        SampleIndex bad = lo - 1;
+        for (SampleIndex width = 1;; width *= 2) {
+            const SampleIndex a = std::max(lo, last - width);
+            if (!proven(a, last, k)) {
+                bad = a;
+                break;
+            }
+            good = a;
+            if (a == lo) return lo;
+        }
+        while (good - bad > 1) {
+            const SampleIndex mid = bad + (good - bad) / 2;
+            (proven(mid, last, k) ? good : bad) = mid;
+        }
+        return good;
+    }
+
+    // Sample j worked as the reference works it, after the sample before it (or, for the
+    // block's first, after what came before the block): only whether that one lay
+    // inside the interval matters to it.
+    void plainAfter(SampleIndex j, SampleIndex lo, bool outsideBefore) {
+        sweep.outsideInterval = j == lo ? outsideBefore : kindAt(j - 1) != Kind::Inside;
+        plain(j);
+    }
+
+    // Samples that draw nothing visible, once the line is begun. Of all they do, only the
+    // state is left: the current position from the last marked point, the colour, the
+    // pixel and value from the last sample with a value, outsideInterval and x from the
+    // last sample. So only those samples are worked, found from the end backwards over
+    // stretches of one kind proven by ranges.
+    void unseenTail(SampleIndex lo, SampleIndex hi) {
+        const bool outsideBefore = sweep.outsideInterval;
+        SampleIndex lastValued = -1;
+        SampleIndex lastMarked = -1;
+        for (SampleIndex cursor = hi; cursor >= lo;) {
+            const Kind k = kindAt(cursor);
+            if (k != Kind::Valueless && lastValued < 0) lastValued = cursor;
+            const SampleIndex from = provenFrom(lo, cursor, k);
+            // A sample inside the interval is marked at a whole number, and when it
+            // follows one that is not inside; one outside when it follows one inside.
+            if (k == Kind::Inside) {
+                const SampleIndex crossing = previousWholeCrossing(run_, cursor, sweep.step);
+                if (crossing >= from) {
+                    lastMarked = crossing;
+                    break;
+                }
+            }
+            if (from == lo) {
+                if (k == Kind::Inside && outsideBefore) lastMarked = lo;
+                if (k == Kind::Outside && !outsideBefore) lastMarked = lo;
+                break;
+            }
+            const Kind before = kindAt(from - 1);
+            if (k == Kind::Inside && before != Kind::Inside) {
+                lastMarked = from;
+                break;
+            }
+            if (k == Kind::Outside && before == Kind::Inside) {
+                lastMarked = from;
+                break;
+            }
+            cursor = from - 1;
+        }
+        if (lastMarked >= 0) plainAfter(lastMarked, lo, outsideBefore);
+        if (lastValued > lastMarked) plainAfter(lastValued, lo, outsideBefore);
+        if (hi > lastValued && hi > lastMarked) plain(hi);
+    }
+
+    // Samples that draw nothing visible: far off the screen or stepped over. They leave
+    // only state, which the last sample, and for the current position the last marked
+    // point, set.
+    void unseenBlock(SampleIndex lo, SampleIndex hi) {
+        if (lo > hi) return;
+        if (sweep.lineStarted && hi - lo >= smallBlock) return unseenTail(lo, hi);
+        if (hi - lo < smallBlock) {
+            for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+            return;
+        }
+        const FormulaRange range = rangeOf(lo, hi);
+        if (range.mustFail) return valueless(hi);
+        const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
+        if (side != Side::Mixed) {
+            if (needsFirst(side)) plain(lo++);
+            if (side == Side::Inside) {
+                const SampleIndex crossing = previousWholeCrossing(run_, hi, sweep.step);
+                if (crossing >= lo && crossing < hi) plain(crossing);
+            }
+            if (lo <= hi) plain(hi);
+            return;
+        }
+        const SampleIndex mid = lo + (hi - lo) / 2;
+        unseenBlock(lo, mid);
+        unseenBlock(mid + 1, hi);
+    }
+
+    // Samples near the screen: the whole-number crossings one by one, the blocks between.
+    void nearStretch(SampleIndex lo, SampleIndex hi) {
+        while (lo <= hi) {
+            const SampleIndex crossing = nextWholeCrossing(run_, lo, sweep.step);
+            nearBlock(lo, std::min(crossing, hi + 1) - 1);
+            if (crossing > hi) return;
+            plain(crossing);
+            lo = crossing + 1;
+        }
+    }
+
+    // Samples near the screen without a whole-number crossing.
+    void nearBlock(SampleIndex lo, SampleIndex hi) {
+        while (lo <= hi) {
+            // Where samples are a few to a column (the default document's two) there is
+            // nothing to step over: proofs would only cost.
+            const SampleIndex columns = std::abs(column(hi) - column(lo));
+            if (hi - lo < smallBlock || columns > (hi - lo) / 4) {
+                for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+                return;
+            }
+            const FormulaRange range = rangeOf(lo, hi);
+            if (range.mustFail) return valueless(hi);
+            const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
+            if (side == Side::Mixed) break;
+            if (needsFirst(side)) {
+                plain(lo++);
+                continue;
+            }
+            if (side == Side::Outside) return plain(hi);
+            if (offScreen(lo, hi, range)) return plain(hi);
+            return insideRun(lo, hi);
+        }
+        if (lo > hi) return;
+        const SampleIndex mid = lo + (hi - lo) / 2;
+        nearBlock(lo, mid);
+        nearBlock(mid + 1, hi);
+    }
+
+    // Whether no sample of lo..hi, whose values lie in range, has its pixel inside
+    // columns 1..638 and rows 1..478.
+    bool offScreen(SampleIndex lo, SampleIndex hi, const FormulaRange& range) const {
+        const Coord c1 = std::min(column(lo), column(hi));
+        const Coord c2 = std::max(column(lo), column(hi));
+        return c2 < 1 || c1 > screenWidth - 2 || row(range.lo) < 1 ||
+               row(range.hi) > screenHeight - 2;
+    }
+
+    // The pixel of sample j, which has a value.
+    ScreenPoint pixelAt(SampleIndex j) const {
+        const SampleValue value = valueAt(j);
+        if (!value.valued) return {farCoordinate, farCoordinate};
+        return sweepPixel(sweep.curve, run_.at(j), value.y);
+    }
+
+    // Samples lo..hi, all with values inside the Y interval, none at a whole number, the
+    // line begun and outsideInterval FALSE: each draws a line to its pixel, so a stretch
+    // of samples in one pixel draws what its first and last draw, and a stretch off the
+    // screen what its last does. Stretches are found pixel by pixel: where the next pixel
+    // begins is searched with single values from a guess (the last stretch's length),
+    // then the stretch before it is proven over its range before it is stepped over.
+    void insideRun(SampleIndex lo, SampleIndex hi) {
+        SampleIndex length = 1;
+        while (hi - lo >= smallBlock) {
+            const ScreenPoint p = pixelAt(lo);
+            const bool visible = insideScreen(p);
+            const SampleIndex next = firstTrue(lo + 1, hi, lo + length, [&](SampleIndex j) {
+                const ScreenPoint q = pixelAt(j);
+                return visible ? q != p : insideScreen(q);
+            });
+            const SampleIndex last = next - 1;
+            const FormulaRange range = rangeOf(lo, last);
+            if (last == lo) {
+                plain(lo);
+            } else if (range.mayFail || sideOf(range, f_.curve) != Side::Inside) {
+                pixelBisect(lo, last);
+            } else if (!visible && offScreen(lo, last, range)) {
+                plain(last);
+            } else if (visible && column(lo) == p.x && column(last) == p.x &&
+                       row(range.lo) == p.y && row(range.hi) == p.y) {
+                plain(lo);
+                plain(last);
+            } else {
+                pixelBisect(lo, last);
+            }
+            length = next - lo;
+            lo = next;
+        }
+        for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+    }
+
+    // The same samples, by halves, where a stretch could not be proven whole.
+    void pixelBisect(SampleIndex lo, SampleIndex hi) {
+        if (hi - lo < smallBlock) {
+            for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+            return;
+        }
+        const FormulaRange range = rangeOf(lo, hi);
+        if (!range.mayFail && sideOf(range, f_.curve) == Side::Inside) {
+            if (offScreen(lo, hi, range)) return plain(hi);
+            const Coord c = column(lo);
+            if (column(hi) == c && row(range.lo) == row(range.hi)) {
+                plain(lo);
+                return plain(hi);
+            }
+        }
+        const SampleIndex mid = lo + (hi - lo) / 2;
+        pixelBisect(lo, mid);
+        pixelBisect(mid + 1, hi);
+    }
+
+    FormulaCurve& f_;
+    const SampleRun& run_;
+    struct Kept {
+        SampleIndex index = -1;
+        SampleValue value;
+    };
+    mutable std::array<Kept, 32> kept_{};
+};
+
+void drawFormulaCurves(void (*slice)(int, long double, long double)) {
+    for (int c = 1; c <= curvesToDraw(); ++c) {
+        sweep.lineStarted = false;
+        const CurveSettings& curve = settingsOf(c);
+        if (curve.tableInput != 0) {
+            drawCurve(c);
+        } else {
+            slice(c, curve.intervalXMinus, curve.intervalXPlus);
+        }
+    }
+}
+
+}  // namespace
+
+void drawFormulaSlicePlain(int c, long double from, long double to) {
+    FormulaCurve f{settingsOf(c), {}};
+    if (!beginFormulaCurve(c, f.program, from, to)) return;
+    sweep.sweepX = from;
+    do {
+        sampleAt(f, sweep.sweepX);
+    } while (advanced(to));
+    closeCurve(f);
+}
+
+void drawFormulaSliceFast(int c, long double from, long double to) {
+    FormulaCurve f{settingsOf(c), {}};
+    if (!beginFormulaCurve(c, f.program, from, to)) return;
+    sweep.sweepX = from;
+    // The first sample begins the line, so it is always taken on its own.
+    bool first = true;
+    do {
+        const SampleRun run = first ? SampleRun{} : sampleRunFrom(sweep.sweepX, sweep.step, to);
+        first = false;
+        if (run.count == 0) {
+            sampleAt(f, sweep.sweepX);
+        } else {
+            RunSweep(f, run).sweepRun();
+        }
+    } while (advanced(to));
+    closeCurve(f);
+}
+
+void drawFormulaCurvesPlain() { drawFormulaCurves(drawFormulaSlicePlain); }
+
+void drawFormulaCurvesFast() {
+    if (const RunObserver* observer = runObserver();
+        observer != nullptr && observer->watchesSweep()) {
+        drawFormulaCurvesPlain();
+        return;
+    }
+    drawFormulaCurves(drawFormulaSliceFast);
+}
