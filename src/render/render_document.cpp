@@ -1,11 +1,7 @@
 #include "render/render_document.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -17,6 +13,7 @@
 #include "menu/pages.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/console/console.h"
+#include "platform/files/replace_file.h"
 #include "platform/graphics/backend.h"
 #include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics.h"
@@ -57,35 +54,6 @@ std::string whyUnreadable(const std::string& path, const std::string& otherwise)
     std::fclose(file);
     if (err != 0) return std::strerror(err);
     return otherwise;
-}
-
-// Writes a picture with `write` into a temporary file beside the output, renamed over
-// it once complete, so that a picture that cannot be written never costs the old one
-// (a link is followed, the old picture's mode kept); a device or a pipe is written as
-// it is. Empty when written, otherwise why not.
-template <typename Write>
-std::string writeReplacing(const std::string& path, const Write& write) {
-    std::string target = path;
-    if (char* real = realpath(path.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
-    struct stat info {};
-    const bool exists = stat(target.c_str(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode)) return write(path);
-    std::string temporary =
-        std::filesystem::path(target).replace_filename(".tovra-picture.XXXXXX").string();
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return std::strerror(errno);
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, exists ? info.st_mode & 07777 : 0666 & ~mask);
-    close(fd);
-    std::string failed = write(temporary);
-    if (failed.empty() && rename(temporary.c_str(), target.c_str()) != 0)
-        failed = std::strerror(errno);
-    if (!failed.empty()) unlink(temporary.c_str());
-    return failed;
 }
 
 // The picture in the chosen vector format; empty when written, otherwise why not.
