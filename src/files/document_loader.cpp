@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "core/disk_stop.h"
 #include "core/document_baseline.h"
 #include "core/program_files.h"
@@ -5,6 +7,8 @@
 #include "files/document_format.h"
 #include "files/document_lines.h"
 #include "platform/files/folders.h"
+#include "platform/files/text_file.h"
+#include "platform/runtime/program_title.h"
 
 void loadDocumentLines() {
     // Only the lines the file holds are taken as they are; past its end readLine gives
@@ -23,16 +27,23 @@ void loadDocumentLines() {
 bool openDocumentFile(const std::string& fileName) {
     assignFile(documentFile, fileName);
     resetFile(documentFile);
-    const int result = ioResult();
-    if (result != dosError::fileNotFound) return result == 0;
-    // DOS names were blind to case, and documents copied from DOS keep capitals: the one
-    // file that matches the name ignoring case is the one meant. Two or more are left to
-    // the user, as a missing file.
-    const std::optional<std::string> match = onlyFileNamedIgnoringCase(fileName);
-    if (!match) return false;
-    assignFile(documentFile, *match);
-    resetFile(documentFile);
-    return ioResult() == 0;
+    if (const int result = ioResult(); result != 0) {
+        if (result != dosError::fileNotFound) return false;
+        // DOS names were blind to case, and documents copied from DOS keep capitals: the
+        // one file that matches the name ignoring case is the one meant. Two or more are
+        // left to the user, as a missing file.
+        const std::optional<std::string> match = onlyFileNamedIgnoringCase(fileName);
+        if (!match) return false;
+        assignFile(documentFile, *match);
+        resetFile(documentFile);
+        if (ioResult() != 0) return false;
+    }
+    // A save in place that was stopped left the document as it was before it beside the
+    // file; the user hears of it outside the screen, which shows the file as it is.
+    if (const std::string recovery = recoveryFileOf(documentFile.name); !recovery.empty())
+        std::fprintf(stderr, "%s: %s: the document as it was before an interrupted save is in %s\n",
+                     programTitle().c_str(), documentFile.name.c_str(), recovery.c_str());
+    return true;
 }
 
 int checkAndLoadDocument() {

@@ -13,6 +13,7 @@
 #include "menu/pages.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/console/console.h"
+#include "platform/files/replace_file.h"
 #include "platform/graphics/backend.h"
 #include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics.h"
@@ -61,9 +62,11 @@ std::string writeVector(const DrawingRecord& record, const Surface& screen, cons
     if (record.overflowed) return "the chart has too many drawing calls for a vector picture";
     const VectorPicture picture = vectorPicture(record);
     const Palette palette = pictureColours(screen, options.colours);
-    if (options.format == PictureFormat::Svg)
-        return writeSvgFile(picture, palette, options.size, path);
-    return writePdfFile(picture, palette, options.size, path);
+    return writeReplacing(path, [&](const std::string& file) {
+        if (options.format == PictureFormat::Svg)
+            return writeSvgFile(picture, palette, options.size, file);
+        return writePdfFile(picture, palette, options.size, file);
+    });
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 # After every stop and every failure the target must hold the whole old or the whole
 # new document (a shorter new one may still carry a Ctrl-Z and the old tail, which
 # reads as the new document alone), a link must stay a link, and the folder must hold
-# no temporary file once the next save is done (at once after a failure).
+# no temporary file once the next save is done (at once after a failure). A save in
+# place keeps the old document in a recovery file beside the target while its one
+# write may be cut short: after a stop inside that window the recovery file must hold
+# the whole old document, and it is the only entry that may stay (it may be the only
+# whole copy); a folder that takes no new entry gets none.
 #
 # Usage: kill_every_call.sh SAVE_PROBE [POINTS]
 # POINTS > 0 takes that many calls of each case, spread over the save; 0 takes all.
@@ -74,14 +78,30 @@ holds() {
     [ "$(tail -c +$((size + 1)) "$target" | head -c 1 | od -An -tu1 | tr -d ' ')" = 26 ]
 }
 
+# The recovery file of the target, which only a save in place makes.
+recovery() { echo "$(dirname "$target")/.$(basename "$target").recovery"; }
+
 check_target() {
   holds "$root/old" || holds "$root/new" || fail "the target holds neither document"
+  if [ -e "$(recovery)" ]; then
+    cmp -s "$(recovery)" "$root/old" || fail "the recovery file does not hold the whole old document"
+    case "$case" in nocreate | immutable) fail "a recovery file in a folder that takes no entry" ;; esac
+  fi
   [ "$case" != symlink ] || [ -L "$dir/abc.tov" ] || fail "the link is no longer a link"
   [ "$case" != hardlink ] || [ "$dir/abc.tov" -ef "$dir/other.tov" ] || fail "the hard links parted"
 }
 
 check_listing() {
-  [ "$(cd "$root/case" && find . | sort)" = "$listing" ] || fail "the folder holds $(cd "$root/case" && find . | sort | tr '\n' ' ')"
+  local now
+  now=$(cd "$root/case" && find . | grep -vxF "./${dir#"$root/case/"}/.$(basename "$target").recovery" | sort)
+  [ "$now" = "$listing" ] || fail "the folder holds $(echo "$now" | tr '\n' ' ')"
+}
+
+# The calls after the recovery file got its name and before it was removed, where a
+# stop must leave it complete.
+recovery_window() {
+  awk -F'(' '/^[a-z_0-9]+\(/ { n[$1]++; if (open_) print $1 ":" n[$1] }
+             /^rename\(.*\.recovery"/ { open_ = 1 } /^unlink\(.*\.recovery"/ { open_ = 0 }' "$root/log"
 }
 
 run_probe() {
@@ -125,7 +145,22 @@ for direction in growing shrinking; do
     mapfile -t calls < <(save_calls)
     [ "${#calls[@]}" -gt 0 ] || { fail "no calls after the mark"; continue; }
     [ "$case" = no-unnamed-file ] && mapfile -t calls < <(printf '%s\n' "${calls[@]}" | grep -v '^openat:')
+    mapfile -t window < <(recovery_window)
+    case "$case" in
+      hardlink)
+        [ "${#window[@]}" -gt 0 ] || fail "the save in place kept no recovery file"
+        grep -q '^unlink(.*\.recovery") *= 0' "$root/log" || fail "the clean save left its recovery file" ;;
+      *) [ "${#window[@]}" -eq 0 ] || fail "a recovery file where none can or need be made" ;;
+    esac
     mapfile -t chosen < <(sample "${calls[@]}")
+    # A stop inside the recovery window is checked at every call, sampled or not.
+    for call in "${window[@]}"; do
+      what="kill at $call, inside the recovery window"
+      setup "${case/no-unnamed-file/plain}"
+      run_probe "${extra[@]}" -e "inject=${call%%:*}:signal=KILL:when=${call##*:}" >/dev/null 2>&1
+      [ -e "$(recovery)" ] || fail "no recovery file"
+      check_target
+    done
     for call in "${chosen[@]}"; do
       name="${call%%:*}" nth="${call##*:}"
       # A stop at the call, then the next save, which must succeed and tidy up.

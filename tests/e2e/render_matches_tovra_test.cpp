@@ -320,19 +320,23 @@ TEST(RenderTool, FailuresSayWhy) {
 TEST(RenderTool, AFailedPictureKeepsTheOldOneAndABrokenPipeSaysSo) {
     ScopedTempDir dir;
     dir.writeFile("doc.tov", sourceExample("krivky.tov"));
-    dir.writeFile("old.png", "the old picture");
-    // A file-size limit below the picture's size stops the write half way.
     const std::string render = renderTool().string();
-    int status = std::system(
-        ("bash -c \"trap '' XFSZ; ulimit -f 4; exec " + render + " doc.tov old.png\" 2>tool.err")
-            .c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_EQ(fileBytes("old.png"), "the old picture");
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        entries.push_back(entry.path().filename().string());
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"doc.tov", "old.png", "tool.err"}));
+    int status = 0;
+    for (const std::string old : {"old.png", "old.svg", "old.pdf"}) {
+        dir.writeFile(old, "the old picture");
+        // A file-size limit below the picture's size stops the write half way.
+        status = std::system(("bash -c \"trap '' XFSZ; ulimit -f 4; exec " + render + " doc.tov " +
+                              old + "\" 2>tool.err")
+                                 .c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << old;
+        EXPECT_EQ(fileBytes(old), "the old picture");
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            entries.push_back(entry.path().filename().string());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"doc.tov", old, "tool.err"}));
+        std::filesystem::remove(old);
+    }
     // Standard output a pipe whose reader has gone: one line and exit code 1, not a
     // silent signal.
     int ends[2];
@@ -351,6 +355,21 @@ TEST(RenderTool, AFailedPictureKeepsTheOldOneAndABrokenPipeSaysSo) {
     EXPECT_EQ(fileBytes("tool.err"),
               std::string("tovra-render: cannot write to standard output: ") +
                   std::strerror(EPIPE) + "\n");
+}
+
+// The recovery file a save in place leaves when it is stopped is named on the error
+// output; the picture stays that of the file as it is.
+TEST(RenderTool, NamesARecoveryFileBesideTheDocument) {
+    ScopedTempDir dir;
+    dir.writeFile("doc.tov", sourceExample("krivky.tov"));
+    ASSERT_EQ(runTool("doc.tov plain.png").exitCode, 0);
+    dir.writeFile(".doc.tov.recovery", sourceExample("default.tov"));
+    const ToolRun run = runTool("doc.tov named.png");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string recovery = std::filesystem::canonical(".doc.tov.recovery").string();
+    EXPECT_EQ(run.err, "tovra: doc.tov: the document as it was before an interrupted save is in " +
+                           recovery + "\n");
+    EXPECT_TRUE(fileBytes("named.png") == fileBytes("plain.png"));
 }
 
 TEST(RenderTool, WithThePictureOnStandardOutputTheReportGoesToErrors) {

@@ -49,9 +49,15 @@ void rewriteFile(TextFile& file);
 // one hard link, or in a folder where no new entry may be made, is rewritten in place:
 // the room is reserved first, the new content goes in with one write (a shorter one
 // followed by a Ctrl-Z until the old tail is cut), and on a failure the old bytes are
-// put back. Where a back end keeps the files beyond the disk (the browser's storage), a
-// save it cannot store fails and the old file comes back.
+// put back; before that write the old content is kept complete in a recovery file
+// beside the target (see recoveryFileOf), removed once the new content is on the disk,
+// where the folder takes a new entry. Where a back end keeps the files beyond the disk (the
+// browser's storage), a save it cannot store fails and the old file comes back.
 void rewriteFileSafely(TextFile& file);
+// The recovery file that an in-place rewrite of the file the name stands for left
+// behind when it was stopped: "." + the file's name + ".recovery" beside it, holding
+// the whole content the file had before that rewrite. Empty when there is none.
+std::string recoveryFileOf(const std::string& name);
 // Like rewriteFile for a scratch file: an existing entry of that name (a link too) is
 // removed first, then the file is created exclusively, never following a link.
 void rewriteFileExclusive(TextFile& file);

@@ -70,13 +70,19 @@ bool replaceInPlace(TextFileStream& stream) {
     // Without the old bytes in hand (a file that may be written but not read) a failed
     // write could not be undone, so none is tried.
     if (!readHead(fd, head) || !reserveRoom(fd, oldSize, newSize)) return false;
+    // The one write below can still be cut short (a kill inside it, a power cut): the
+    // old document waits complete beside the target until the new one is on the disk.
+    std::string recovery;
+    if (!keepRecoveryFile(fd, stream.target, recovery)) return false;
     if (writeFromStart(fd, content.data(), content.size()) && syncFile(fd)) {
         // Once the new content is on the disk, cutting the old tail is all that is left;
         // the file holds the whole new document whatever happens to the cut.
-        return newSize >= oldSize || (ftruncate(fd, newSize) == 0 && syncFile(fd));
+        const bool cut = newSize >= oldSize || (ftruncate(fd, newSize) == 0 && syncFile(fd));
+        dropRecoveryFile(recovery);
+        return cut;
     }
     // The old bytes go back where the new ones went, and the old size with them.
-    [[maybe_unused]] const bool restored =
-        writeFromStart(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && syncFile(fd);
+    if (writeFromStart(fd, head.data(), head.size()) && ftruncate(fd, oldSize) == 0 && syncFile(fd))
+        dropRecoveryFile(recovery);
     return false;
 }

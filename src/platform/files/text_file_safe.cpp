@@ -18,12 +18,12 @@
 #include "platform/files/text_file_stream.h"
 #include "platform/runtime/lasting_store.h"
 
-namespace {
-
 std::string directoryOf(const std::string& name) {
     const auto slash = name.rfind('/');
     return slash == std::string::npos ? std::string{} : name.substr(0, slash + 1);
 }
+
+namespace {
 
 std::string baseNameOf(const std::string& name) {
     const auto slash = name.rfind('/');
@@ -75,8 +75,6 @@ bool syncFile(int fd) {
     return hasLastingStore() || fsync(fd) == 0;
 }
 
-namespace {
-
 // Makes the rename durable; a failure here is not worth failing the save for, the data
 // itself is already on disk.
 void syncDirectory(const std::string& directory) {
@@ -115,6 +113,8 @@ void removeStaleTemporaries(const std::string& target) {
     closedir(entries);
 }
 
+namespace {
+
 // An unnamed file in the target's folder, which no stop of the program can leave
 // behind; -1 where the file system cannot make one (errno says why).
 int openUnnamed(const std::string& folder, mode_t mode) {
@@ -147,8 +147,8 @@ bool nameUnnamed(int fd, const std::string& prefix, std::string& name) {
     return false;
 }
 
-// The old content of the target, where a store beyond the disk may fail after the
-// rename and the old file must then come back; nothing when there is none.
+}  // namespace
+
 std::optional<std::string> contentOf(const std::string& path) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (in == nullptr) return std::nullopt;
@@ -158,6 +158,8 @@ std::optional<std::string> contentOf(const std::string& path) {
     std::fclose(in);
     return content;
 }
+
+namespace {
 
 void putBack(const std::string& path, const std::optional<std::string>& content) {
     if (!content) {

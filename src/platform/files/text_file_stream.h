@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/files/text_file.h"
@@ -65,3 +66,21 @@ bool finishSafely(TextFile& file);
 // Puts the gathered lines into the target in place of its old content (see
 // rewriteFileSafely); false when the old content stays, as it was.
 bool replaceInPlace(TextFileStream& stream);
+
+// The folder part of a name, with its slash; empty for a name in the current folder.
+std::string directoryOf(const std::string& name);
+// Syncs a folder, so that a new or renamed entry in it lasts.
+void syncDirectory(const std::string& directory);
+// The start of the names of a target's temporary files, without the folder.
+std::string temporaryPrefix(const std::string& target);
+// Removes the temporary files a stopped save of the target left behind.
+void removeStaleTemporaries(const std::string& target);
+// The whole content of a file; nothing when it cannot be opened.
+std::optional<std::string> contentOf(const std::string& path);
+// Before an in-place rewrite of target, whose descriptor is fd: keeps its old content
+// complete in its recovery file, synced, and names that file in `kept` (empty when none
+// was made: a folder that takes no new entry, or a recovery file of an earlier stopped
+// save that holds another content and so stays). False when the copy failed.
+bool keepRecoveryFile(int fd, const std::string& target, std::string& kept);
+// Removes the recovery file once the rewrite that it covered is on the disk.
+void dropRecoveryFile(const std::string& kept);

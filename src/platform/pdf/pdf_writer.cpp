@@ -101,6 +101,5 @@ std::string writePdfFile(const VectorPicture& picture, const Palette& palette, P
     } else if (!closed) {
         failure = closeError != 0 ? std::strerror(closeError) : "the file could not be closed";
     }
-    if (!failure.empty()) std::remove(path.c_str());
     return failure;
 }

@@ -129,7 +129,6 @@ std::string writeSvgFile(const VectorPicture& picture, const Palette& palette, P
     errno = 0;
     const bool closed = std::fclose(file) == 0;
     if (written && closed) return {};
-    std::remove(path.c_str());
     const int err = !written ? writeError : errno;
     return err != 0 ? std::strerror(err) : "the picture could not be written";
 }

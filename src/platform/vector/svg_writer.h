@@ -11,6 +11,6 @@
 std::string svgDocument(const VectorPicture& picture, const Palette& palette, PageSize size);
 
 // Writes the document to path; empty when written, otherwise why not. A half-written
-// file is removed.
+// file stays where it is: the caller, which chose the path, removes it.
 std::string writeSvgFile(const VectorPicture& picture, const Palette& palette, PageSize size,
                          const std::string& path);
