@@ -8,6 +8,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/runtime/run_state.h"
 #include "plot/draw_chart.h"
+#include "support/headless_screen.h"
 
 void ChartTest::SetUp() {
     startScreen("x");
@@ -124,3 +125,10 @@ std::string colourDifference(const Surface& actual, const Surface& expected, int
     if (count > 0) out << "; " << count << " pixels differ";
     return out.str();
 }
+
+void SweepTest::SetUp() {
+    ASSERT_TRUE(openHeadlessScreen(backend));
+    resetDocument();
+}
+
+void SweepTest::TearDown() { closeHeadlessScreen(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/document_state.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/surface.h"
 
@@ -32,6 +33,17 @@ class ChartTest : public ::testing::Test {
     Surface drawnChart();
 
     std::unique_ptr<ScriptBackend> backend;
+};
+
+// A headless screen and the default document, for tests that run the curve sweeps
+// themselves.
+class SweepTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    static CurveSettings& curve(int c) { return document.curves[static_cast<std::size_t>(c)]; }
+
+    ScriptBackend backend{""};
 };
 
 // A text of the one differing pixel, or empty when both surfaces show the same.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "chart_fixture.h"
 #include "core/document_state.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/backend.h"
@@ -129,17 +130,7 @@ std::string describeDocument() {
            << "justification " << justification.horizontal << "/" << justification.vertical;
 }
 
-class FastSweepTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(openHeadlessScreen(backend));
-        resetDocument();
-    }
-    void TearDown() override { closeHeadlessScreen(); }
-    static CurveSettings& curve(int c) { return document.curves[static_cast<std::size_t>(c)]; }
-
-    ScriptBackend backend{""};
-};
+using FastSweepTest = SweepTest;
 
 // A small generator of its own, so that the documents are the same everywhere.
 class Dice {

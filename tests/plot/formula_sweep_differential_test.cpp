@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "chart_fixture.h"
 #include "core/document_state.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/graphics.h"
@@ -182,17 +183,7 @@ std::string documentText() {
                                          << documentText();
 }
 
-class FormulaSweepTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(openHeadlessScreen(backend));
-        resetDocument();
-    }
-    void TearDown() override { closeHeadlessScreen(); }
-    static CurveSettings& curve(int c) { return document.curves[static_cast<std::size_t>(c)]; }
-
-    ScriptBackend backend{""};
-};
+using FormulaSweepTest = SweepTest;
 
 void randomDocument(Random& random, FormulaMaker& maker) {
     DocumentState& d = document;
