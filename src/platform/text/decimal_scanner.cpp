@@ -109,10 +109,14 @@ long long DecimalScanner::leadingPower() const {
 }
 
 bool holdsSignedExponent(std::string_view text) {
-    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-        if (isDigit(text[i]) && (text[i + 1] == 'E' || text[i + 1] == 'e') &&
-            (text[i + 2] == '+' || text[i + 2] == '-') && isDigit(text[i + 3]))
-            return true;
+    // Only the exponent letters are looked at closely: a long text has few of them.
+    for (const char letter : {'E', 'e'}) {
+        for (std::size_t at = text.find(letter, 1);
+             at != std::string_view::npos && at + 2 < text.size(); at = text.find(letter, at + 1)) {
+            if (isDigit(text[at - 1]) && (text[at + 1] == '+' || text[at + 1] == '-') &&
+                isDigit(text[at + 2]))
+                return true;
+        }
     }
     return false;
 }

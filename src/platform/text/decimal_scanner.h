@@ -15,7 +15,10 @@ class DecimalScanner {
     // prefix.
     void feed(char c);
     void feed(std::string_view text) {
-        for (const char c : text) feed(c);
+        for (const char c : text) {
+            if (stage_ == Stage::Bad) return;  // the rest is ignored anyway
+            feed(c);
+        }
     }
 
     // Whether every character fed so far fits the form (an empty token, a lone sign and
