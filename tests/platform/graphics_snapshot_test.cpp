@@ -56,4 +56,20 @@ TEST_F(GraphicsSnapshotTest, PutsBackTheScreenAndTheSettings) {
     EXPECT_EQ(screenSurface().at(30, 30), 12);
 }
 
+TEST_F(GraphicsSnapshotTest, TwoSnapshotsAreTheSameOnlyWithTheSameScreenAndSettings) {
+    GraphicsSnapshot first, second;
+    first.take();
+    second.take();
+    EXPECT_TRUE(first.sameAs(second));
+    putpixel(320, 240, 9);
+    second.take();
+    EXPECT_FALSE(first.sameAs(second));
+    putpixel(320, 240, 0);
+    second.take();
+    EXPECT_TRUE(first.sameAs(second));
+    setcolor(2);
+    second.take();
+    EXPECT_FALSE(first.sameAs(second));
+}
+
 }  // namespace

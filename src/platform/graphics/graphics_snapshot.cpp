@@ -22,6 +22,12 @@ bool GraphicsSnapshot::matchesNow() const {
            kept_->surface.pixels == now.pixels;
 }
 
+bool GraphicsSnapshot::sameAs(const GraphicsSnapshot& other) const {
+    return kept_->state == other.kept_->state &&
+           kept_->surface.background == other.kept_->surface.background &&
+           kept_->surface.pixels == other.kept_->surface.pixels;
+}
+
 void GraphicsSnapshot::putBack() const {
     mutableSurface() = kept_->surface;
     graphicsState() = kept_->state;

@@ -16,6 +16,8 @@ class GraphicsSnapshot {
     void take();
     // Whether the screen and the graphics state are now exactly as taken.
     bool matchesNow() const;
+    // Whether both snapshots hold the same screen and graphics state.
+    bool sameAs(const GraphicsSnapshot& other) const;
     // Makes the screen and the graphics state what was taken.
     void putBack() const;
 
