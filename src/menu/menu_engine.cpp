@@ -70,6 +70,7 @@ static_assert(std::is_trivially_copyable_v<DocumentState>);
 
 struct PaintedPass {
     bool kept = false;
+    bool changedNothing = false;  // after is before: putting it back is nothing to do
     unsigned lastUse = 0;
     MenuPage page{};
     std::uint8_t iconCount = 0;
@@ -124,7 +125,7 @@ void runMenu() {
     PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
     pass.lastUse = ++passNumber;
     if (kept != nullptr) {
-        pass.after.putBack();
+        if (!pass.changedNothing) pass.after.putBack();
     } else {
         pass.kept = false;
         pass.takeInputs();
@@ -133,6 +134,7 @@ void runMenu() {
     while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
     if (kept == nullptr) {
         pass.after.take();
+        pass.changedNothing = pass.after.sameAs(pass.before);
         pass.kept = true;
     }
     // The start page has no "Zpet".
