@@ -6,6 +6,8 @@
 // - the scratch file never exists while the program waits for a key;
 // - every document in the folder, the ones the run saved included, passes the check.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +33,7 @@ class CheckedKeyFeed : public KeyFeed {
   public:
     using KeyFeed::KeyFeed;
     unsigned char waitForKey(const Surface& surface) override {
-        if (std::filesystem::exists("tovra.tmp")) std::abort();
+        if (access("tovra.tmp", F_OK) == 0) std::abort();
         return KeyFeed::waitForKey(surface);
     }
 };
