@@ -31,16 +31,25 @@ std::string routeToSlot(int from, int to) {
     return repeated(up, fromRow - toRow) + sideways(fromColumn, toColumn);
 }
 
+namespace {
+
+// The route from the highlight to the slot and then the key.
+template <char key>
+std::string routeThen(int selected, int slot) {
+    return routeToSlot(selected, slot) + key;
+}
+
+}  // namespace
+
 void offerIconPointerKeys(int slot, int x, int y, int selected, bool numberIcon) {
     // The cell a repaint clears, and below it the label.
     const PointerArea icon{x - 3, y, x + 67, y + 79};
-    const std::string route = routeToSlot(selected, slot);
-    offerPointerKeys(icon, PointerAction::Click, route + enter);
+    offerPointerKeys(icon, PointerAction::Click, routeThen<keyEnter>, selected, slot);
     if (!numberIcon) return;
-    offerPointerKeys(icon, PointerAction::WheelUp, route + "+");
-    offerPointerKeys(icon, PointerAction::WheelDown, route + "-");
-    offerPointerKeys(icon, PointerAction::ShiftWheelUp, route + "*");
-    offerPointerKeys(icon, PointerAction::ShiftWheelDown, route + "/");
+    offerPointerKeys(icon, PointerAction::WheelUp, routeThen<'+'>, selected, slot);
+    offerPointerKeys(icon, PointerAction::WheelDown, routeThen<'-'>, selected, slot);
+    offerPointerKeys(icon, PointerAction::ShiftWheelUp, routeThen<'*'>, selected, slot);
+    offerPointerKeys(icon, PointerAction::ShiftWheelDown, routeThen<'/'>, selected, slot);
 }
 
 void offerBackPointerKey() {

@@ -70,14 +70,14 @@ static_assert(std::is_trivially_copyable_v<DocumentState>);
 
 struct PaintedPass {
     bool kept = false;
-    bool changedNothing = false;  // after is before: putting it back is nothing to do
     unsigned lastUse = 0;
     MenuPage page{};
     std::uint8_t iconCount = 0;
     std::uint8_t selected = 0;
     std::uint32_t numberSlots = 0;
     DocumentState documentThen;
-    GraphicsSnapshot before, after;
+    GraphicsSnapshot before;
+    GraphicsSnapshot after;  // what differs from before
 
     bool matchesNow() const {
         return kept && page == menu.page && iconCount == menu.iconCount &&
@@ -125,7 +125,7 @@ void runMenu() {
     PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
     pass.lastUse = ++passNumber;
     if (kept != nullptr) {
-        if (!pass.changedNothing) pass.after.putBack();
+        if (!pass.after.changesNothing()) pass.after.putBack();
     } else {
         pass.kept = false;
         pass.takeInputs();
@@ -133,8 +133,7 @@ void runMenu() {
     // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
     while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
     if (kept == nullptr) {
-        pass.after.take();
-        pass.changedNothing = pass.after.sameAs(pass.before);
+        pass.after.takeChangesFrom(pass.before);
         pass.kept = true;
     }
     // The start page has no "Zpet".

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "graphics_fixture.h"
@@ -42,6 +45,30 @@ TEST_F(FillTest, BarsFillWithThePatternAlignedToTheScreen) {
                 const int expected = !inside ? 4 : c.set(x, y) ? 9 : 0;
                 ASSERT_EQ(getpixel(x, y), expected) << x << "," << y;
             }
+    }
+}
+
+// Bars of every width from one pixel, at every offset within the pattern's eight
+// columns, reaching off each edge, over what earlier bars left: each pixel inside is
+// the pattern's, every other one stays as it was.
+TEST_F(FillTest, BarsOfAnyPlaceAndSizeFillAsPixelByPixel) {
+    std::mt19937 random(25);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int n = 0; n < 600; ++n) {
+        const PatternCase& c = patternCases[below(std::size(patternCases))];
+        const int colour = 1 + below(15);
+        const int x1 = below(700) - 30, y1 = below(540) - 30;
+        const int x2 = below(4) == 0 ? below(700) - 30 : x1 + below(20);
+        const int y2 = below(4) == 0 ? below(540) - 30 : y1 + below(20);
+        Surface expected = screenSurface();
+        for (int y = std::max(0, std::min(y1, y2)); y <= std::min(479, std::max(y1, y2)); ++y)
+            for (int x = std::max(0, std::min(x1, x2)); x <= std::min(639, std::max(x1, x2)); ++x)
+                expected.pixels[static_cast<std::size_t>(y * 640 + x)] =
+                    static_cast<std::uint8_t>(c.set(x, y) ? colour : 0);
+        setfillstyle(c.pattern, colour);
+        bar(x1, y1, x2, y2);
+        ASSERT_EQ(screenSurface().pixels, expected.pixels)
+            << "pattern " << c.pattern << " from " << x1 << "," << y1 << " to " << x2 << "," << y2;
     }
 }
 

@@ -72,4 +72,44 @@ TEST_F(GraphicsSnapshotTest, TwoSnapshotsAreTheSameOnlyWithTheSameScreenAndSetti
     EXPECT_FALSE(first.sameAs(second));
 }
 
+// What changed from a base, put back over the base: the screen and the settings as they
+// were when taken, whichever rows changed, the first and the last included.
+TEST_F(GraphicsSnapshotTest, ChangesFromABasePutBackOverTheBase) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool nothing;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"a pixel set to what it was", [] { putpixel(7, 300, 3); }, true},
+        {"top row", [] { putpixel(0, 0, 5); }, false},
+        {"bottom row", [] { putpixel(639, 479, 5); }, false},
+        {"rows in the middle", [] { bar(100, 201, 300, 250); }, false},
+        {"top and bottom", [] { line(0, 0, 639, 479); }, false},
+        {"a setting only", [] { setcolor(12); }, false},
+        {"background only", [] { setbkcolor(2); }, false},
+    };
+    for (const Case& c : cases) {
+        cleardevice();
+        setbkcolor(0);
+        setcolor(15);
+        setfillstyle(1, 9);
+        putpixel(7, 300, 3);
+        GraphicsSnapshot base, changes;
+        base.take();
+        c.change();
+        const Surface changed = screenSurface();
+        changes.takeChangesFrom(base);
+        EXPECT_EQ(changes.changesNothing(), c.nothing) << c.name;
+        GraphicsSnapshot after;
+        after.take();
+        base.putBack();
+        EXPECT_TRUE(base.matchesNow()) << c.name;
+        changes.putBack();
+        EXPECT_TRUE(after.matchesNow()) << c.name;
+        EXPECT_EQ(screenSurface().pixels, changed.pixels) << c.name;
+    }
+}
+
 }  // namespace

@@ -64,9 +64,14 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
         const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
         std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
-        // Solid and empty rows, most of every page, are one fill each.
+        // Solid and empty rows, most of every page, are one fill each; a one-pixel column
+        // (every icon's frame has two) is one store a row, cheaper than a call.
         if (row == 0 || row == 0xFFu) {
-            std::memset(line + left, row == 0 ? 0 : colour, width);
+            const std::uint8_t value = row == 0 ? 0 : colour;
+            if (width == 1)
+                line[left] = value;
+            else
+                std::memset(line + left, value, width);
             continue;
         }
         std::array<std::uint8_t, 8> tile{};

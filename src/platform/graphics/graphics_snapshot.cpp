@@ -1,10 +1,41 @@
 #include "platform/graphics/graphics_snapshot.h"
 
+#include <cstring>
+
 #include "platform/graphics/graphics_internal.h"
+
+namespace {
+
+constexpr int blockRows = 8;
+static_assert(screenHeight % blockRows == 0);
+
+const std::uint8_t* rowOf(const Surface& surface, int y) {
+    return surface.pixels.data() + static_cast<std::size_t>(y) * screenWidth;
+}
+
+bool sameRows(const Surface& a, const Surface& b, int first, int end) {
+    return std::memcmp(rowOf(a, first), rowOf(b, first),
+                       static_cast<std::size_t>(end - first) * screenWidth) == 0;
+}
+
+// Compared a block of rows at a time, so that a difference near the top stops the
+// comparison early (the address sanitizer checks every byte a memcmp is handed).
+bool samePixels(const Surface& a, const Surface& b) {
+    for (int y = 0; y < screenHeight; y += blockRows)
+        if (!sameRows(a, b, y, y + blockRows)) return false;
+    return true;
+}
+
+}  // namespace
 
 struct GraphicsSnapshot::Kept {
     Surface surface;
     GraphicsState state;
+    // Rows [firstRow, endRow) of surface hold the screen taken; outside them it was as
+    // the base of takeChangesFrom.
+    int firstRow = 0, endRow = screenHeight;
+    // The screen was as surface when mutableSurface had been called this many times.
+    std::uint64_t sameAtCalls = 0;
 };
 
 GraphicsSnapshot::GraphicsSnapshot() : kept_(std::make_unique<Kept>()) {}
@@ -12,14 +43,44 @@ GraphicsSnapshot::GraphicsSnapshot() : kept_(std::make_unique<Kept>()) {}
 GraphicsSnapshot::~GraphicsSnapshot() = default;
 
 void GraphicsSnapshot::take() {
-    kept_->surface = mutableSurface();
+    kept_->surface = screenSurface();
+    kept_->sameAtCalls = mutableSurfaceCalls();
     kept_->state = graphicsState();
+    kept_->firstRow = 0;
+    kept_->endRow = screenHeight;
+    changesNothing_ = false;
+}
+
+void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
+    const Surface& now = screenSurface();
+    const Surface& then = base.kept_->surface;
+    // Whole blocks: rows of a block that did not change are copied all the same.
+    int first = 0;
+    while (first < screenHeight && sameRows(now, then, first, first + blockRows))
+        first += blockRows;
+    int end = screenHeight;
+    while (end > first && sameRows(now, then, end - blockRows, end)) end -= blockRows;
+    kept_->firstRow = first;
+    kept_->endRow = end;
+    kept_->sameAtCalls = 0;  // the rows outside were not copied
+    if (first < end)
+        std::memcpy(kept_->surface.pixels.data() + static_cast<std::size_t>(first) * screenWidth,
+                    rowOf(now, first), static_cast<std::size_t>(end - first) * screenWidth);
+    kept_->surface.background = now.background;
+    kept_->state = graphicsState();
+    changesNothing_ =
+        first == end && now.background == then.background && kept_->state == base.kept_->state;
 }
 
 bool GraphicsSnapshot::matchesNow() const {
-    const Surface& now = mutableSurface();
-    return kept_->state == graphicsState() && kept_->surface.background == now.background &&
-           kept_->surface.pixels == now.pixels;
+    if (!(kept_->state == graphicsState())) return false;
+    // Nothing could have changed the screen since it was last found as taken.
+    if (kept_->sameAtCalls == mutableSurfaceCalls()) return true;
+    const Surface& now = screenSurface();
+    if (kept_->surface.background != now.background || !samePixels(kept_->surface, now))
+        return false;
+    kept_->sameAtCalls = mutableSurfaceCalls();
+    return true;
 }
 
 bool GraphicsSnapshot::sameAs(const GraphicsSnapshot& other) const {
@@ -29,6 +90,12 @@ bool GraphicsSnapshot::sameAs(const GraphicsSnapshot& other) const {
 }
 
 void GraphicsSnapshot::putBack() const {
-    mutableSurface() = kept_->surface;
+    Surface& screen = mutableSurface();
+    const int first = kept_->firstRow, end = kept_->endRow;
+    if (first < end)
+        std::memcpy(screen.pixels.data() + static_cast<std::size_t>(first) * screenWidth,
+                    rowOf(kept_->surface, first),
+                    static_cast<std::size_t>(end - first) * screenWidth);
+    screen.background = kept_->surface.background;
     graphicsState() = kept_->state;
 }

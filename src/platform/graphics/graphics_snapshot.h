@@ -14,9 +14,14 @@ class GraphicsSnapshot {
 
     // Takes the screen and the graphics state as they are now.
     void take();
-    // Whether the screen and the graphics state are now exactly as taken.
+    // Takes them as they are now, of the screen only the rows that differ from `base`:
+    // putBack is then right only while the screen is as `base` holds it.
+    void takeChangesFrom(const GraphicsSnapshot& base);
+    // Whether the last takeChangesFrom found everything as its base holds it.
+    bool changesNothing() const { return changesNothing_; }
+    // Whether the screen and the graphics state are now exactly as taken (by take).
     bool matchesNow() const;
-    // Whether both snapshots hold the same screen and graphics state.
+    // Whether both snapshots (made by take) hold the same screen and graphics state.
     bool sameAs(const GraphicsSnapshot& other) const;
     // Makes the screen and the graphics state what was taken.
     void putBack() const;
@@ -24,4 +29,5 @@ class GraphicsSnapshot {
   private:
     struct Kept;
     std::unique_ptr<Kept> kept_;
+    bool changesNothing_ = false;
 };

@@ -12,7 +12,11 @@ namespace {
 struct Offer {
     PointerArea area;
     PointerAction action;
-    std::string codes;
+    std::string codes;  // unless codesOf makes them
+    PointerCodesOf codesOf = nullptr;
+    int first = 0, second = 0;
+
+    std::string keys() const { return codesOf != nullptr ? codesOf(first, second) : codes; }
 };
 
 std::vector<Offer> offers;
@@ -32,6 +36,11 @@ void offerPointerKeys(const PointerArea& area, PointerAction action, std::string
     offers.push_back(Offer{area, action, std::move(codes)});
 }
 
+void offerPointerKeys(const PointerArea& area, PointerAction action, PointerCodesOf codesOf,
+                      int first, int second) {
+    offers.push_back(Offer{area, action, {}, codesOf, first, second});
+}
+
 void offerRightClickEscape() {
     offerPointerKeys(wholeScreen, PointerAction::RightClick, std::string(1, keyEscape));
 }
@@ -44,7 +53,7 @@ void offerPointerAnyKey() {
 std::string pointerCodesAt(PointerAction action, int x, int y) {
     if (!onScreen(x, y)) return {};
     for (const Offer& offer : offers) {
-        if (offer.action == action && inside(offer.area, x, y)) return offer.codes;
+        if (offer.action == action && inside(offer.area, x, y)) return offer.keys();
     }
     return {};
 }

@@ -26,6 +26,11 @@ inline constexpr PointerArea wholeScreen{0, 0, 639, 479};
 // What `action` gives in `area` until the next key read. Where areas overlap, the first
 // one offered counts.
 void offerPointerKeys(const PointerArea& area, PointerAction action, std::string codes);
+// The same, the codes made by codesOf(first, second) only when the action comes: a page
+// offers many that are never used, on every key.
+using PointerCodesOf = std::string (*)(int first, int second);
+void offerPointerKeys(const PointerArea& area, PointerAction action, PointerCodesOf codesOf,
+                      int first, int second);
 // A right click anywhere is Esc: for the editors, which Esc leaves.
 void offerRightClickEscape();
 // A click is Enter and a right click Esc anywhere: for the screens that wait for any key.
