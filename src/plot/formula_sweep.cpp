@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/document_state.h"
@@ -9,6 +10,9 @@
 #include "plot/curve_sweep.h"
 #include "plot/float48.h"
 #include "plot/formula_eval.h"
+#include "plot/formula_slope.h"
+#include "plot/sweep_column.h"
+#include "plot/sweep_paint.h"
 #include "plot/sweep_pixel.h"
 #include "plot/sweep_progression.h"
 
@@ -83,6 +87,9 @@ Side sideOf(const FormulaRange& range, const CurveSettings& curve) {
 
 // Blocks of fewer samples are swept one by one: cheaper than proving anything of them.
 constexpr SampleIndex smallBlock = 8;
+// Pieces of a column shorter than this that cannot be proven whole are walked pixel by
+// pixel.
+constexpr SampleIndex smallPiece = 64;
 
 // One run of samples (one binade, positions in closed form), cut into blocks.
 class RunSweep {
@@ -319,11 +326,118 @@ class RunSweep {
 
     // Samples lo..hi, all with values inside the Y interval, none at a whole number, the
     // line begun and outsideInterval FALSE: each draws a line to its pixel, so a stretch
-    // of samples in one pixel draws what its first and last draw, and a stretch off the
-    // screen what its last does. Stretches are found pixel by pixel: where the next pixel
-    // begins is searched with single values from a guess (the last stretch's length),
-    // then the stretch before it is proven over its range before it is stepped over.
+    // of samples in one pixel draws what its first and last draw, a stretch off the
+    // screen what its last does, and a stretch in one column whose rows move one way by
+    // less than half a row a sample a column run. They are taken column by column, each
+    // column in pieces whose length follows what could be proven last.
     void insideRun(SampleIndex lo, SampleIndex hi) {
+        while (hi - lo >= smallBlock) {
+            const Coord c = column(lo);
+            const SampleIndex next = firstTrue(lo + 1, hi, lo + columnLength_,
+                                               [&](SampleIndex j) { return column(j) != c; });
+            if (next <= hi) columnLength_ = next - lo;
+            columnPieces(lo, next - 1);
+            lo = next;
+        }
+        for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+    }
+
+    // Samples a..b of insideRun in one column.
+    void columnPieces(SampleIndex a, SampleIndex b) {
+        while (b - a >= smallBlock) {
+            const SampleIndex end = std::min(b, a + pieceLength_ - 1);
+            if (provenPiece(a, end)) {
+                if (end < b) pieceLength_ += pieceLength_ / 2;
+                a = end + 1;
+            } else if (end - a < smallPiece) {
+                pixelRun(a, end);
+                a = end + 1;
+            } else {
+                pieceLength_ = (end - a + 1) / 2;
+            }
+        }
+        for (SampleIndex j = a; j <= b; ++j) plain(j);
+    }
+
+    // Draws samples a..b of one column as one stretch, when that can be proven.
+    bool provenPiece(SampleIndex a, SampleIndex b) {
+        const FormulaRange range = rangeOf(a, b);
+        if (range.mayFail) return false;
+        if (offScreen(a, b, range)) {
+            plain(b);
+            return true;
+        }
+        if (row(range.lo) == row(range.hi)) return onePixel(a, b);
+        const FormulaSlope slope = formulaSlope(f_.program, run_.at(a), run_.at(b));
+        if (!slope.known) return false;
+        if (columnRun(a, b, slope)) return true;
+        const FormulaRange centred =
+            centredRange(f_.program, slope, run_.at(a), run_.at(a + (b - a) / 2), run_.at(b));
+        return !centred.mayFail && row(centred.lo) == row(centred.hi) && onePixel(a, b);
+    }
+
+    bool onePixel(SampleIndex a, SampleIndex b) {
+        plain(a);
+        plain(b);
+        return true;
+    }
+
+    // Samples a..b of one column as a column run, when their values provably move one
+    // way (the rounding of each value, bounded by slope.error, cannot undo the least
+    // move the slope allows) and by less than half a row from a sample to the next. The
+    // rows and their storing to Float48 keep the order of the values; every row between
+    // the ends then holds two samples at least, and the ends' neighbours tell for those.
+    bool columnRun(SampleIndex a, SampleIndex b, const FormulaSlope& slope) {
+        const long double delta = run_.delta;
+        const long double noise = 2 * slope.error;
+        const long double least = 1 - 0x1p-60L;
+        const bool rising = slope.slopeLo * delta * least > noise;
+        const bool falling = -slope.slopeHi * delta * least > noise;
+        if (!(delta > 0) || (!rising && !falling)) return false;
+        const long double reach = std::max(std::fabs(slope.lo), std::fabs(slope.hi)) + slope.error;
+        // The move of a stored value: the extended values' move and the two storings'.
+        const long double move = std::max(std::fabs(slope.slopeLo), std::fabs(slope.slopeHi)) *
+                                     delta * (1 + 0x1p-50L) +
+                                 noise + reach * 0x1p-39L + 0x1p-125L;
+        // The row positions are sums of such products, each rounded once.
+        const long double rows = rowsPerUnit();
+        const long double origin = std::fabs(static_cast<long double>(document.xAxisY));
+        if (!(move * rows * (1 + 0x1p-50L) + (reach * rows + origin) * 0x1p-58L < 0.5L))
+            return false;
+        const SampleValue last = valueAt(b);
+        const Coord firstRow = row(valueAt(a).y);
+        const Coord lastRow = row(last.y);
+        bool againAtFirst = true, againAtLast = true;
+        if (firstRow != lastRow) {
+            againAtFirst = row(valueAt(a + 1).y) == firstRow;
+            againAtLast = row(valueAt(b - 1).y) == lastRow;
+        }
+        paintLineStyle();
+        paintColour(Ink::Line);
+        paintColumnSamples(column(a), firstRow, lastRow, againAtFirst, againAtLast);
+        // What the last sample leaves.
+        sweep.sweepX = run_.at(b);
+        sweep.sweepY = last.y;
+        sweep.pixel = pixelAt(b);
+        sweep.steppedOver = false;
+        f_.lastValued = true;
+        return true;
+    }
+
+    // How many rows one unit of value moves at most, on either Y half-axis.
+    long double rowsPerUnit() const {
+        const DocumentState& d = document;
+        const auto slope = [](unsigned spacing, unsigned step) {
+            return static_cast<long double>(spacing) / (step == 0 ? 1.0L : step);
+        };
+        return std::fabs(static_cast<long double>(f_.curve.scaleRatio)) *
+               std::max(slope(d.yPlusSpacing, d.yPlusStep), slope(d.yMinusSpacing, d.yMinusStep));
+    }
+
+    // Samples lo..hi as insideRun takes them, pixel by pixel: where the next pixel begins
+    // is searched with single values from a guess (the last stretch's length), then the
+    // stretch before it is proven over its range before it is stepped over.
+    void pixelRun(SampleIndex lo, SampleIndex hi) {
         SampleIndex length = 1;
         while (hi - lo >= smallBlock) {
             const ScreenPoint p = pixelAt(lo);
@@ -375,6 +489,8 @@ class RunSweep {
 
     FormulaCurve& f_;
     const SampleRun& run_;
+    SampleIndex columnLength_ = 1;
+    SampleIndex pieceLength_ = smallBlock;
     struct Kept {
         SampleIndex index = -1;
         SampleValue value;

@@ -1,0 +1,277 @@
+#include "plot/formula_slope.h"
+
+#include <array>
+#include <cmath>
+
+#include "plot/float48.h"
+#include "plot/formula_range_ops.h"
+
+using namespace formula_ranges;
+
+namespace {
+
+// Bounds of exact values are kept outward: each end of a result moves out by more than
+// the rounding of the operation that gave it (2^-64 of it), and by the smallest
+// subnormal for results that underflow.
+constexpr long double unit = 0x1p-62L;
+constexpr long double tiny = 0x1p-16000L;
+
+Span outward(Span s) {
+    return {s.lo - std::fabs(s.lo) * unit - tiny, s.hi + std::fabs(s.hi) * unit + tiny};
+}
+Span around(Span s, long double e) { return outward({s.lo - e, s.hi + e}); }
+Span point(long double v) { return {v, v}; }
+long double magnitude(Span s) { return std::max(std::fabs(s.lo), std::fabs(s.hi)); }
+bool finite(Span s) { return std::isfinite(s.lo) && std::isfinite(s.hi); }
+bool holdsZero(Span s) { return s.lo <= 0 && s.hi >= 0; }
+
+Span plus(Span a, Span b) { return outward({a.lo + b.lo, a.hi + b.hi}); }
+Span minus(Span a, Span b) { return outward({a.lo - b.hi, a.hi - b.lo}); }
+Span negated(Span a) { return {-a.hi, -a.lo}; }
+Span times(Span a, Span b) {
+    const long double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+    return outward({std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})});
+}
+Span scaled(Span a, long double k) { return times(a, point(k)); }
+Span square(Span a) {
+    const long double l = a.lo * a.lo;
+    const long double h = a.hi * a.hi;
+    if (holdsZero(a)) return outward({0, std::max(l, h)});
+    return outward({std::min(l, h), std::max(l, h)});
+}
+// b must not hold 0.
+Span quotient(Span a, Span b) {
+    const long double p[] = {a.lo / b.lo, a.lo / b.hi, a.hi / b.lo, a.hi / b.hi};
+    return outward({std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})});
+}
+
+// x^k for every x in a, by powl at the ends, widened by far more than powl's error:
+// for a whole k any a (but for k < 0 none holding 0), otherwise a above 0.
+bool powerOf(Span a, long double k, Span& r) {
+    if (k == 0) {
+        r = point(1);
+        return true;
+    }
+    const bool whole = std::nearbyint(k) == k && std::fabs(k) < 0x1p20L;
+    if (!(a.lo > 0) && (!whole || (k < 0 && holdsZero(a)))) return false;
+    const long double l = std::pow(a.lo, k);
+    const long double h = std::pow(a.hi, k);
+    Span s{std::min(l, h), std::max(l, h)};
+    if (holdsZero(a) && std::fmod(k, 2.0L) == 0) s.lo = 0;
+    r = {s.lo - slack(s.lo, 0), s.hi + slack(s.hi, 0)};
+    return finite(r);
+}
+
+// For each operation's result: the enclosure of what evaluateFormula computes (as
+// formulaRange takes it), the bounds of the exact function's first and second
+// derivatives, and how far the computed value can lie from the exact one. An operation
+// on numbers alone is a number: its computed value counts as the exact one.
+struct Jet {
+    Span v{0, 0};
+    Span d{0, 0};
+    Span d2{0, 0};
+    long double e = 0;
+    bool constant = false;
+};
+
+class SlopeEvaluation {
+  public:
+    RangeEvaluation range;  // the enclosures of computed values
+    bool failed = false;
+
+    Jet apply(FormulaOp op, const Jet& a, const Jet& b) {
+        if (a.constant && (operandsOf(op) == 1 || b.constant)) return constantOf(op, a, b);
+        Jet r;
+        r.v = range.apply(op, a.v, b.v);
+        if (!finite(r.v)) return fail();
+        const long double m = magnitude(r.v);
+        const Span xa = around(a.v, a.e);
+        const Span xb = around(b.v, b.e);
+        switch (op) {
+            case FormulaOp::Negate:
+                r.d = negated(a.d);
+                r.d2 = negated(a.d2);
+                r.e = a.e;
+                break;
+            case FormulaOp::Add:
+            case FormulaOp::Subtract: {
+                const bool add = op == FormulaOp::Add;
+                r.d = add ? plus(a.d, b.d) : minus(a.d, b.d);
+                r.d2 = add ? plus(a.d2, b.d2) : minus(a.d2, b.d2);
+                r.e = a.e + b.e + unit * m;
+                break;
+            }
+            case FormulaOp::Multiply:
+                r.d = plus(times(a.d, xb), times(xa, b.d));
+                r.d2 = plus(plus(times(a.d2, xb), scaled(times(a.d, b.d), 2)), times(xa, b.d2));
+                r.e = magnitude(xa) * b.e + magnitude(b.v) * a.e + unit * m;
+                break;
+            case FormulaOp::Divide: {
+                if (holdsZero(xb)) return fail();
+                const Span q = quotient(xa, xb);
+                r.d = quotient(minus(a.d, times(q, b.d)), xb);
+                r.d2 = quotient(minus(minus(a.d2, scaled(times(r.d, b.d), 2)), times(q, b.d2)), xb);
+                const long double least = std::min(std::fabs(b.v.lo), std::fabs(b.v.hi));
+                r.e = (a.e + magnitude(q) * b.e) / least + unit * m;
+                break;
+            }
+            case FormulaOp::Power:
+                if (!power(a, b, xa, xb, m, r)) return fail();
+                break;
+            case FormulaOp::Sine:
+            case FormulaOp::Cosine: {
+                RangeEvaluation aux;
+                const Span s = aux.apply(FormulaOp::Sine, xa, {});
+                const Span c = aux.apply(FormulaOp::Cosine, xa, {});
+                const Span dd = square(a.d);
+                if (op == FormulaOp::Sine) {
+                    r.d = times(c, a.d);
+                    r.d2 = minus(times(c, a.d2), times(s, dd));
+                } else {
+                    r.d = negated(times(s, a.d));
+                    r.d2 = negated(plus(times(c, dd), times(s, a.d2)));
+                }
+                r.e = a.e + slack(m, magnitude(xa));
+                break;
+            }
+            case FormulaOp::Tangent: {
+                RangeEvaluation aux;
+                const Span t = aux.apply(FormulaOp::Tangent, xa, {});
+                if (aux.mayFail || !finite(t)) return fail();
+                const Span secant = plus(point(1), square(t));
+                r.d = times(secant, a.d);
+                r.d2 = plus(times(scaled(times(t, secant), 2), square(a.d)), times(secant, a.d2));
+                r.e = magnitude(secant) * a.e + magnitude(t) * relative +
+                      magnitude(secant) * (1 + magnitude(xa)) * 0x1p-60L;
+                break;
+            }
+            case FormulaOp::Absolute:
+                if (holdsZero(xa)) return fail();
+                r.d = xa.lo > 0 ? a.d : negated(a.d);
+                r.d2 = xa.lo > 0 ? a.d2 : negated(a.d2);
+                r.e = a.e;
+                break;
+            case FormulaOp::Logarithm:
+                if (!(xa.lo > 0)) return fail();
+                r.d = quotient(a.d, xa);
+                r.d2 = minus(quotient(a.d2, xa), quotient(square(a.d), square(xa)));
+                r.e = a.e / xa.lo + slack(m, 0);
+                break;
+            case FormulaOp::Exponential: {
+                RangeEvaluation aux;
+                const Span x = aux.apply(FormulaOp::Exponential, xa, {});
+                if (!finite(x)) return fail();
+                r.d = times(x, a.d);
+                r.d2 = times(x, plus(square(a.d), a.d2));
+                r.e = x.hi * a.e + slack(m, 0);
+                break;
+            }
+            case FormulaOp::SquareRoot: {
+                if (!(xa.lo > 0)) return fail();
+                const Span twice = scaled(outward({std::sqrt(xa.lo), std::sqrt(xa.hi)}), 2);
+                r.d = quotient(a.d, twice);
+                r.d2 = quotient(minus(a.d2, scaled(square(r.d), 2)), twice);
+                r.e = a.e / twice.lo * (1 + unit) + unit * m;
+                break;
+            }
+            case FormulaOp::Number:
+            case FormulaOp::X: return fail();
+        }
+        if (!finite(r.d) || !finite(r.d2) || !std::isfinite(r.e)) return fail();
+        // The bound itself is worked out with rounding: a little more covers it.
+        r.e = r.e * (1 + 0x1p-50L) + tiny;
+        return r;
+    }
+
+  private:
+    Jet fail() {
+        failed = true;
+        return {};
+    }
+
+    Jet constantOf(FormulaOp op, const Jet& a, const Jet& b) {
+        Jet r;
+        long double value = 0;
+        if (!formulaOperation(op, a.v.lo, b.v.lo, value)) return fail();
+        r.v = point(value);
+        r.constant = true;
+        return r;
+    }
+
+    // A power with a number for exponent, or of a number above 0.
+    bool power(const Jet& a, const Jet& b, Span xa, Span xb, long double m, Jet& r) {
+        if (b.constant) {
+            const long double n = b.v.lo;
+            // x^0 is 1 everywhere, exactly.
+            if (n == 0) return true;
+            Span p1, p2;
+            if (!powerOf(xa, n - 1, p1) || !powerOf(xa, n - 2, p2)) return false;
+            const Span np1 = scaled(p1, n);
+            r.d = times(np1, a.d);
+            r.d2 = plus(times(scaled(p2, n * (n - 1)), square(a.d)), times(np1, a.d2));
+            r.e = magnitude(np1) * a.e + slack(m, 0);
+            return true;
+        }
+        if (!a.constant || !(a.v.lo > 0)) return false;
+        const long double c = a.v.lo;
+        const long double l = std::pow(c, xb.lo);
+        const long double h = std::pow(c, xb.hi);
+        const Span p{std::min(l, h) - slack(std::min(l, h), 0), std::max(l, h) + slack(std::max(l, h), 0)};
+        const long double ln = std::log(c);
+        const Span log{ln - slack(ln, 0), ln + slack(ln, 0)};
+        const Span lp = times(log, p);
+        r.d = times(lp, b.d);
+        r.d2 = times(lp, plus(times(log, square(b.d)), b.d2));
+        r.e = magnitude(lp) * b.e + slack(m, 0);
+        return finite(p) && finite(log);
+    }
+};
+
+}  // namespace
+
+FormulaSlope formulaSlope(const FormulaProgram& program, long double from, long double to) {
+    std::array<Jet, maxFormulaNodes> stack;
+    int top = 0;
+    SlopeEvaluation slope;
+    for (int i = 0; i < program.count && !slope.failed; ++i) {
+        const FormulaNode& node = program.nodes[static_cast<std::size_t>(i)];
+        const int operands = operandsOf(node.op);
+        if (top < operands) return {};
+        Jet r;
+        if (operands == 0) {
+            if (node.op == FormulaOp::X) {
+                r.v = {from, to};
+                r.d = point(1);
+            } else {
+                r.v = point(node.value);
+                r.constant = true;
+            }
+            if (!finite(r.v)) return {};
+        } else {
+            const Jet& a = stack[static_cast<std::size_t>(top - operands)];
+            const Jet b = operands == 2 ? stack[static_cast<std::size_t>(top - 1)] : Jet{};
+            r = slope.apply(node.op, a, b);
+            top -= operands;
+        }
+        stack[static_cast<std::size_t>(top++)] = r;
+    }
+    if (slope.failed || slope.range.mayFail || top != 1) return {};
+    const Jet& r = stack[0];
+    return {true, r.v.lo, r.v.hi, r.d.lo, r.d.hi, r.d2.lo, r.d2.hi, r.e};
+}
+
+FormulaRange centredRange(const FormulaProgram& program, const FormulaSlope& block,
+                          long double from, long double mid, long double to) {
+    const FormulaRange unknown{-infinity, infinity, true, false};
+    const FormulaSlope at = formulaSlope(program, mid, mid);
+    if (!block.known || !at.known) return unknown;
+    // f(x) = f(mid) + f'(mid) t + f''(xi) t^2 / 2 with t = x - mid.
+    const Span t = outward({from - mid, to - mid});
+    const Span exact = plus(plus(around({at.lo, at.hi}, at.error), times({at.slopeLo, at.slopeHi}, t)),
+                            times(scaled({block.curveLo, block.curveHi}, 0.5L), square(t)));
+    Span computed = around(exact, block.error);
+    computed = {std::max(computed.lo, block.lo), std::min(computed.hi, block.hi)};
+    // Well inside Float48's range, where storing rounds each value to its nearest.
+    if (!(magnitude(computed) < 0x1p120L)) return unknown;
+    return {roundToFloat48(computed.lo), roundToFloat48(computed.hi), false, false};
+}
