@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -41,6 +42,64 @@ inline constexpr long double relative = 0x1p-50L;
 
 inline long double slack(long double value, long double argument) {
     return std::fabs(value) * relative + (1 + std::fabs(argument)) * 0x1p-60L;
+}
+
+// sin, cos and tan for the enclosures, without the library's exact reduction of large
+// arguments, the most of their cost: x less the nearest multiple k pi/2, with pi/2 held
+// in three parts (the first two of 32 bits, so that k times them is exact for |k| below
+// 2^32, and x less the first is exact too). The rest is within 2^-62 of x - k pi/2, so
+// the results lie within 2^-61 of the exact values (tan within that times its slope),
+// far inside the slack of the enclosures.
+inline bool reducedArgument(long double x, long double& rest, std::int64_t& quadrant) {
+    if (!(std::fabs(x) < 0x1p31L)) return false;
+    constexpr long double twoOverPi = 0xa2f9836e4e441529p-64L;
+    constexpr long double part1 = 0xc90fdaa200000000p-63L;
+    constexpr long double part2 = 0x85a308d300000000p-97L;
+    constexpr long double part3 = 0x98cc51701b839a25p-132L;
+    // Adding 1.5 * 2^(p - 1) rounds to a whole number (p the significand's bits).
+    constexpr long double shift = std::numeric_limits<long double>::digits == 64 ? 0x1.8p63L
+                                                                                  : 0x1.8p112L;
+    const long double k = (x * twoOverPi + shift) - shift;
+    rest = ((x - k * part1) - k * part2) - k * part3;
+    quadrant = static_cast<std::int64_t>(k);
+    return true;
+}
+
+inline long double reducedSine(long double x) {
+    long double r;
+    std::int64_t q;
+    if (!reducedArgument(x, r, q)) return std::sin(x);
+    switch (q & 3) {
+        case 0: return std::sin(r);
+        case 1: return std::cos(r);
+        case 2: return -std::sin(r);
+        default: return -std::cos(r);
+    }
+}
+
+inline long double reducedCosine(long double x) {
+    long double r;
+    std::int64_t q;
+    if (!reducedArgument(x, r, q)) return std::cos(x);
+    switch (q & 3) {
+        case 0: return std::cos(r);
+        case 1: return -std::sin(r);
+        case 2: return -std::cos(r);
+        default: return std::sin(r);
+    }
+}
+
+inline long double reducedTangent(long double x) {
+    long double r;
+    std::int64_t q;
+    if (!reducedArgument(x, r, q)) return std::tan(x);
+    return (q & 1) == 0 ? std::tan(r) : -1 / std::tan(r);
+}
+
+// ceil for |v| below 2^62, without the library's change of rounding mode.
+inline long double ceiling(long double v) {
+    const long double t = static_cast<long double>(static_cast<std::int64_t>(v));
+    return t < v ? t + 1 : t;
 }
 
 class RangeEvaluation {
@@ -81,9 +140,9 @@ class RangeEvaluation {
                 return corners(a, b, [](long double u, long double v) { return u / v; });
             case FormulaOp::Power: return power(a, b);
             case FormulaOp::Sine:
-                return periodic(a, pi / 2, [](long double v) { return std::sin(v); });
+                return periodic(a, pi / 2, [](long double v) { return reducedSine(v); });
             case FormulaOp::Cosine:
-                return periodic(a, 0, [](long double v) { return std::cos(v); });
+                return periodic(a, 0, [](long double v) { return reducedCosine(v); });
             case FormulaOp::Tangent: return tangent(a);
             case FormulaOp::Absolute:
                 if (a.lo >= 0) return a;
@@ -123,7 +182,7 @@ class RangeEvaluation {
         // Extrema a little outside the range count as inside: that only widens it.
         const long double near = (1 + reach) * 0x1p-50L;
         const auto holds = [&](long double phase) {
-            const long double k = std::ceil((a.lo - near - phase) / (2 * pi));
+            const long double k = ceiling((a.lo - near - phase) / (2 * pi));
             return phase + 2 * pi * k <= a.hi + near;
         };
         Span s = widened(ends(f(a.lo), f(a.hi)), reach);
@@ -136,10 +195,10 @@ class RangeEvaluation {
         const long double reach = std::max(std::fabs(a.lo), std::fabs(a.hi));
         if (reach > 0x1p40L || a.hi - a.lo >= pi) return unknown();
         const long double near = (1 + reach) * 0x1p-50L;
-        const long double k = std::ceil((a.lo - near - pi / 2) / pi);
+        const long double k = ceiling((a.lo - near - pi / 2) / pi);
         if (pi / 2 + pi * k <= a.hi + near) return unknown();
-        const long double lo = std::tan(a.lo);
-        const long double hi = std::tan(a.hi);
+        const long double lo = reducedTangent(a.lo);
+        const long double hi = reducedTangent(a.hi);
         if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi)) return unknown();
         // Near a pole the error of the reduced argument grows with the slope 1 + tan^2.
         const auto margin = [&](long double t) {

@@ -66,12 +66,13 @@ bool powerOf(Span a, long double k, Span& r) {
 // formulaRange takes it), the bounds of the exact function's first and second
 // derivatives, and how far the computed value can lie from the exact one. An operation
 // on numbers alone is a number: its computed value counts as the exact one.
+// (No member initializers: the evaluation's stack of them is left uninitialized.)
 struct Jet {
-    Span v{0, 0};
-    Span d{0, 0};
-    Span d2{0, 0};
-    long double e = 0;
-    bool constant = false;
+    Span v;
+    Span d;
+    Span d2;
+    long double e;
+    bool constant;
 };
 
 class SlopeEvaluation {
@@ -81,7 +82,7 @@ class SlopeEvaluation {
 
     Jet apply(FormulaOp op, const Jet& a, const Jet& b) {
         if (a.constant && (operandsOf(op) == 1 || b.constant)) return constantOf(op, a, b);
-        Jet r;
+        Jet r{};
         r.v = range.apply(op, a.v, b.v);
         if (!finite(r.v)) return fail();
         const long double m = magnitude(r.v);
@@ -190,7 +191,7 @@ class SlopeEvaluation {
     }
 
     Jet constantOf(FormulaOp op, const Jet& a, const Jet& b) {
-        Jet r;
+        Jet r{};
         long double value = 0;
         if (!formulaOperation(op, a.v.lo, b.v.lo, value)) return fail();
         r.v = point(value);
@@ -237,7 +238,7 @@ FormulaSlope formulaSlope(const FormulaProgram& program, long double from, long 
         const FormulaNode& node = program.nodes[static_cast<std::size_t>(i)];
         const int operands = operandsOf(node.op);
         if (top < operands) return {};
-        Jet r;
+        Jet r{};
         if (operands == 0) {
             if (node.op == FormulaOp::X) {
                 r.v = {from, to};

@@ -274,25 +274,34 @@ class RunSweep {
         while (lo <= hi) {
             const SampleIndex crossing = nextWholeCrossing(run_, lo, sweep.step);
             nearBlock(lo, std::min(crossing, hi + 1) - 1);
+            flushInside();
             if (crossing > hi) return;
             plain(crossing);
             lo = crossing + 1;
         }
     }
 
-    // Samples near the screen without a whole-number crossing.
+    // Samples near the screen without a whole-number crossing. The inside blocks that
+    // the halving leaves side by side are joined before they are drawn, so that they are
+    // taken column by column as one.
     void nearBlock(SampleIndex lo, SampleIndex hi) {
         while (lo <= hi) {
             // Where samples are a few to a column (the default document's two) there is
             // nothing to step over: proofs would only cost.
             const SampleIndex columns = std::abs(column(hi) - column(lo));
             if (hi - lo < smallBlock || columns > (hi - lo) / 4) {
+                flushInside();
                 for (SampleIndex j = lo; j <= hi; ++j) plain(j);
                 return;
             }
             const FormulaRange range = rangeOf(lo, hi);
-            if (range.mustFail) return valueless(hi);
             const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
+            if (side == Side::Inside && pendingLo_ <= pendingHi_) {
+                pendingHi_ = hi;
+                return;
+            }
+            if (range.mustFail || side != Side::Mixed) flushInside();
+            if (range.mustFail) return valueless(hi);
             if (side == Side::Mixed) break;
             if (needsFirst(side)) {
                 plain(lo++);
@@ -300,12 +309,21 @@ class RunSweep {
             }
             if (side == Side::Outside) return plain(hi);
             if (offScreen(lo, hi, range)) return plain(hi);
-            return insideRun(lo, hi);
+            pendingLo_ = lo;
+            pendingHi_ = hi;
+            return;
         }
         if (lo > hi) return;
         const SampleIndex mid = lo + (hi - lo) / 2;
         nearBlock(lo, mid);
         nearBlock(mid + 1, hi);
+    }
+
+    void flushInside() {
+        if (pendingLo_ > pendingHi_) return;
+        const SampleIndex lo = pendingLo_;
+        pendingLo_ = pendingHi_ + 1;
+        insideRun(lo, pendingHi_);
     }
 
     // Whether no sample of lo..hi, whose values lie in range, has its pixel inside
@@ -490,6 +508,9 @@ class RunSweep {
     FormulaCurve& f_;
     const SampleRun& run_;
     SampleIndex columnLength_ = 1;
+    // The inside samples nearBlock has put aside, none when pendingLo_ > pendingHi_.
+    SampleIndex pendingLo_ = 0;
+    SampleIndex pendingHi_ = -1;
     SampleIndex pieceLength_ = smallBlock;
     struct Kept {
         SampleIndex index = -1;
