@@ -89,11 +89,46 @@ inline long double reducedCosine(long double x) {
     }
 }
 
+inline void reducedSineCosine(long double x, long double& sine, long double& cosine) {
+    long double r;
+    std::int64_t q;
+    if (!reducedArgument(x, r, q)) {
+        sine = std::sin(x);
+        cosine = std::cos(x);
+        return;
+    }
+    const long double s = std::sin(r);
+    const long double c = std::cos(r);
+    switch (q & 3) {
+        case 0: sine = s, cosine = c; break;
+        case 1: sine = c, cosine = -s; break;
+        case 2: sine = -s, cosine = -c; break;
+        default: sine = -c, cosine = s; break;
+    }
+}
+
 inline long double reducedTangent(long double x) {
     long double r;
     std::int64_t q;
     if (!reducedArgument(x, r, q)) return std::tan(x);
     return (q & 1) == 0 ? std::tan(r) : -1 / std::tan(r);
+}
+
+// Whether v is a whole number (below 2^62), without the library's nearbyint.
+inline bool isWhole(long double v) {
+    return std::fabs(v) < 0x1p62L && static_cast<long double>(static_cast<std::int64_t>(v)) == v;
+}
+
+// x^n for a whole n, for the enclosures: by multiplication for |n| up to 64, whose dozen
+// roundings stay far inside the slack that covers powl's error; else by powl.
+inline long double wholePower(long double x, long double n) {
+    if (!(std::fabs(n) <= 64)) return std::pow(x, n);
+    auto k = static_cast<std::int64_t>(std::fabs(n));
+    long double result = 1;
+    for (long double factor = x; k > 0; k /= 2, factor *= factor) {
+        if (k % 2 != 0) result *= factor;
+    }
+    return n < 0 ? 1 / result : result;
 }
 
 // ceil for |v| below 2^62, without the library's change of rounding mode.
@@ -163,6 +198,23 @@ class RangeEvaluation {
         return unknown();
     }
 
+    // apply's sine and cosine of a at once, each end reduced once for both.
+    void sineAndCosine(Span a, Span& sine, Span& cosine) {
+        if (!std::isfinite(a.lo) || !std::isfinite(a.hi)) {
+            sine = cosine = unknown();
+            return;
+        }
+        if (beyondReduction(a)) {
+            sine = cosine = wholePeriod();
+            return;
+        }
+        long double sLo, cLo, sHi, cHi;
+        reducedSineCosine(a.lo, sLo, cLo);
+        reducedSineCosine(a.hi, sHi, cHi);
+        sine = periodicEnds(a, pi / 2, sLo, sHi);
+        cosine = periodicEnds(a, 0, cLo, cHi);
+    }
+
   private:
     template <typename F>
     Span corners(Span a, Span b, F f) {
@@ -176,16 +228,23 @@ class RangeEvaluation {
     // Maxima at top + 2k pi, minima half a period on.
     template <typename F>
     Span periodic(Span a, long double top, F f) {
+        if (beyondReduction(a)) return wholePeriod();
+        return periodicEnds(a, top, f(a.lo), f(a.hi));
+    }
+    static bool beyondReduction(Span a) {
+        return std::max(std::fabs(a.lo), std::fabs(a.hi)) > 0x1p40L || a.hi - a.lo >= 2 * pi;
+    }
+    static Span wholePeriod() { return {-1 - relative, 1 + relative}; }
+    // From the values at the ends.
+    Span periodicEnds(Span a, long double top, long double atLo, long double atHi) {
         const long double reach = std::max(std::fabs(a.lo), std::fabs(a.hi));
-        const Span whole{-1 - relative, 1 + relative};
-        if (reach > 0x1p40L || a.hi - a.lo >= 2 * pi) return whole;
         // Extrema a little outside the range count as inside: that only widens it.
         const long double near = (1 + reach) * 0x1p-50L;
         const auto holds = [&](long double phase) {
             const long double k = ceiling((a.lo - near - phase) / (2 * pi));
             return phase + 2 * pi * k <= a.hi + near;
         };
-        Span s = widened(ends(f(a.lo), f(a.hi)), reach);
+        Span s = widened(ends(atLo, atHi), reach);
         if (holds(top)) s.hi = 1 + relative;
         if (holds(top + pi)) s.lo = -1 - relative;
         return s;
@@ -209,8 +268,7 @@ class RangeEvaluation {
 
     Span power(Span base, Span exponent) {
         const auto f = [](long double u, long double v) { return std::pow(u, v); };
-        if (exponent.lo == exponent.hi && std::fabs(exponent.lo) < 0x1p62L &&
-            std::nearbyint(exponent.lo) == exponent.lo) {
+        if (exponent.lo == exponent.hi && isWhole(exponent.lo)) {
             const long double n = exponent.lo;
             if (n == 0) return {1, 1};
             const bool straddles = base.lo < 0 && base.hi > 0;
@@ -219,8 +277,8 @@ class RangeEvaluation {
                 if (base.lo == 0 && base.hi == 0) mustFail = true;
                 return unknown();
             }
-            const long double atLo = f(base.lo, n);
-            const long double atHi = f(base.hi, n);
+            const long double atLo = wholePower(base.lo, n);
+            const long double atHi = wholePower(base.hi, n);
             // An even power across 0 takes its least value, 0, at 0.
             if (straddles && std::fmod(n, 2.0L) == 0) return widened({0, std::max(atLo, atHi)}, 0);
             return widened(ends(atLo, atHi), 0);

@@ -45,17 +45,17 @@ Span quotient(Span a, Span b) {
     return outward({std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})});
 }
 
-// x^k for every x in a, by powl at the ends, widened by far more than powl's error:
+// x^k for every x in a, from its ends, widened by far more than powl's error:
 // for a whole k any a (but for k < 0 none holding 0), otherwise a above 0.
 bool powerOf(Span a, long double k, Span& r) {
     if (k == 0) {
         r = point(1);
         return true;
     }
-    const bool whole = std::nearbyint(k) == k && std::fabs(k) < 0x1p20L;
+    const bool whole = isWhole(k);
     if (!(a.lo > 0) && (!whole || (k < 0 && holdsZero(a)))) return false;
-    const long double l = std::pow(a.lo, k);
-    const long double h = std::pow(a.hi, k);
+    const long double l = whole ? wholePower(a.lo, k) : std::pow(a.lo, k);
+    const long double h = whole ? wholePower(a.hi, k) : std::pow(a.hi, k);
     Span s{std::min(l, h), std::max(l, h)};
     if (holdsZero(a) && std::fmod(k, 2.0L) == 0) s.lo = 0;
     r = {s.lo - slack(s.lo, 0), s.hi + slack(s.hi, 0)};
@@ -63,17 +63,27 @@ bool powerOf(Span a, long double k, Span& r) {
 }
 
 // For each operation's result: the enclosure of what evaluateFormula computes (as
-// formulaRange takes it), the bounds of the exact function's first and second
+// formulaRange takes it), the bounds of the exact function's first three
 // derivatives, and how far the computed value can lie from the exact one. An operation
-// on numbers alone is a number: its computed value counts as the exact one.
-// (No member initializers: the evaluation's stack of them is left uninitialized.)
+// on numbers alone is a number: its computed value counts as the exact one. (No member
+// initializers: the evaluation's stack of them is left uninitialized.)
 struct Jet {
     Span v;
     Span d;
     Span d2;
+    Span d3;
     long double e;
     bool constant;
 };
+
+// Derivatives of g(u(x)) from those of g at the values of u (g1, g2, g3) and of u.
+void chain(Jet& r, const Jet& u, Span g1, Span g2, Span g3) {
+    const Span dd = square(u.d);
+    r.d = times(g1, u.d);
+    r.d2 = plus(times(g2, dd), times(g1, u.d2));
+    r.d3 = plus(plus(times(g3, times(dd, u.d)), scaled(times(g2, times(u.d, u.d2)), 3)),
+                times(g1, u.d3));
+}
 
 class SlopeEvaluation {
   public:
@@ -83,35 +93,48 @@ class SlopeEvaluation {
     Jet apply(FormulaOp op, const Jet& a, const Jet& b) {
         if (a.constant && (operandsOf(op) == 1 || b.constant)) return constantOf(op, a, b);
         Jet r{};
-        r.v = range.apply(op, a.v, b.v);
+        Span s{0, 0}, c{0, 0};
+        if (op == FormulaOp::Sine || op == FormulaOp::Cosine) {
+            // Over the exact arguments, which hold the computed ones: enclosures of both.
+            range.sineAndCosine(around(a.v, a.e), s, c);
+            r.v = op == FormulaOp::Sine ? s : c;
+        } else {
+            r.v = range.apply(op, a.v, b.v);
+        }
         if (!finite(r.v)) return fail();
         const long double m = magnitude(r.v);
         const Span xa = around(a.v, a.e);
         const Span xb = around(b.v, b.e);
         switch (op) {
             case FormulaOp::Negate:
-                r.d = negated(a.d);
-                r.d2 = negated(a.d2);
+                chain(r, a, point(-1), point(0), point(0));
                 r.e = a.e;
                 break;
             case FormulaOp::Add:
             case FormulaOp::Subtract: {
-                const bool add = op == FormulaOp::Add;
-                r.d = add ? plus(a.d, b.d) : minus(a.d, b.d);
-                r.d2 = add ? plus(a.d2, b.d2) : minus(a.d2, b.d2);
+                const auto sum = op == FormulaOp::Add ? plus : minus;
+                r.d = sum(a.d, b.d);
+                r.d2 = sum(a.d2, b.d2);
+                r.d3 = sum(a.d3, b.d3);
                 r.e = a.e + b.e + unit * m;
                 break;
             }
             case FormulaOp::Multiply:
                 r.d = plus(times(a.d, xb), times(xa, b.d));
                 r.d2 = plus(plus(times(a.d2, xb), scaled(times(a.d, b.d), 2)), times(xa, b.d2));
+                r.d3 = plus(plus(times(a.d3, xb), scaled(times(a.d2, b.d), 3)),
+                            plus(scaled(times(a.d, b.d2), 3), times(xa, b.d3)));
                 r.e = magnitude(xa) * b.e + magnitude(b.v) * a.e + unit * m;
                 break;
             case FormulaOp::Divide: {
                 if (holdsZero(xb)) return fail();
+                // From q b = a.
                 const Span q = quotient(xa, xb);
                 r.d = quotient(minus(a.d, times(q, b.d)), xb);
                 r.d2 = quotient(minus(minus(a.d2, scaled(times(r.d, b.d), 2)), times(q, b.d2)), xb);
+                r.d3 = quotient(minus(minus(a.d3, scaled(times(r.d2, b.d), 3)),
+                                      plus(scaled(times(r.d, b.d2), 3), times(q, b.d3))),
+                                xb);
                 const long double least = std::min(std::fabs(b.v.lo), std::fabs(b.v.hi));
                 r.e = (a.e + magnitude(q) * b.e) / least + unit * m;
                 break;
@@ -121,16 +144,10 @@ class SlopeEvaluation {
                 break;
             case FormulaOp::Sine:
             case FormulaOp::Cosine: {
-                RangeEvaluation aux;
-                const Span s = aux.apply(FormulaOp::Sine, xa, {});
-                const Span c = aux.apply(FormulaOp::Cosine, xa, {});
-                const Span dd = square(a.d);
                 if (op == FormulaOp::Sine) {
-                    r.d = times(c, a.d);
-                    r.d2 = minus(times(c, a.d2), times(s, dd));
+                    chain(r, a, c, negated(s), negated(c));
                 } else {
-                    r.d = negated(times(s, a.d));
-                    r.d2 = negated(plus(times(c, dd), times(s, a.d2)));
+                    chain(r, a, negated(s), negated(c), s);
                 }
                 r.e = a.e + slack(m, magnitude(xa));
                 break;
@@ -139,46 +156,51 @@ class SlopeEvaluation {
                 RangeEvaluation aux;
                 const Span t = aux.apply(FormulaOp::Tangent, xa, {});
                 if (aux.mayFail || !finite(t)) return fail();
-                const Span secant = plus(point(1), square(t));
-                r.d = times(secant, a.d);
-                r.d2 = plus(times(scaled(times(t, secant), 2), square(a.d)), times(secant, a.d2));
+                // With s = 1 + t^2: g' = s, g'' = 2 t s, g''' = s (2 + 6 t^2).
+                const Span tt = square(t);
+                const Span secant = plus(point(1), tt);
+                chain(r, a, secant, scaled(times(t, secant), 2),
+                      times(secant, plus(point(2), scaled(tt, 6))));
                 r.e = magnitude(secant) * a.e + magnitude(t) * relative +
                       magnitude(secant) * (1 + magnitude(xa)) * 0x1p-60L;
                 break;
             }
             case FormulaOp::Absolute:
                 if (holdsZero(xa)) return fail();
-                r.d = xa.lo > 0 ? a.d : negated(a.d);
-                r.d2 = xa.lo > 0 ? a.d2 : negated(a.d2);
+                chain(r, a, point(xa.lo > 0 ? 1 : -1), point(0), point(0));
                 r.e = a.e;
                 break;
-            case FormulaOp::Logarithm:
+            case FormulaOp::Logarithm: {
                 if (!(xa.lo > 0)) return fail();
-                r.d = quotient(a.d, xa);
-                r.d2 = minus(quotient(a.d2, xa), quotient(square(a.d), square(xa)));
+                // g' = 1/u, g'' = -1/u^2, g''' = 2/u^3.
+                const Span inverse = quotient(point(1), xa);
+                const Span inverse2 = square(inverse);
+                chain(r, a, inverse, negated(inverse2), scaled(times(inverse2, inverse), 2));
                 r.e = a.e / xa.lo + slack(m, 0);
                 break;
+            }
             case FormulaOp::Exponential: {
                 RangeEvaluation aux;
                 const Span x = aux.apply(FormulaOp::Exponential, xa, {});
                 if (!finite(x)) return fail();
-                r.d = times(x, a.d);
-                r.d2 = times(x, plus(square(a.d), a.d2));
+                chain(r, a, x, x, x);
                 r.e = x.hi * a.e + slack(m, 0);
                 break;
             }
             case FormulaOp::SquareRoot: {
                 if (!(xa.lo > 0)) return fail();
-                const Span twice = scaled(outward({std::sqrt(xa.lo), std::sqrt(xa.hi)}), 2);
-                r.d = quotient(a.d, twice);
-                r.d2 = quotient(minus(a.d2, scaled(square(r.d), 2)), twice);
-                r.e = a.e / twice.lo * (1 + unit) + unit * m;
+                // With w = 1 / (2 sqrt u): g' = w, g'' = -2 w^3, g''' = 12 w^5.
+                const Span root = outward({std::sqrt(xa.lo), std::sqrt(xa.hi)});
+                const Span w = quotient(point(1), scaled(root, 2));
+                const Span w3 = times(square(w), w);
+                chain(r, a, w, scaled(w3, -2), scaled(times(w3, square(w)), 12));
+                r.e = a.e * w.hi * (1 + unit) + unit * m;
                 break;
             }
             case FormulaOp::Number:
             case FormulaOp::X: return fail();
         }
-        if (!finite(r.d) || !finite(r.d2) || !std::isfinite(r.e)) return fail();
+        if (!finite(r.d) || !finite(r.d2) || !finite(r.d3) || !std::isfinite(r.e)) return fail();
         // The bound itself is worked out with rounding: a little more covers it.
         r.e = r.e * (1 + 0x1p-50L) + tiny;
         return r;
@@ -205,25 +227,33 @@ class SlopeEvaluation {
             const long double n = b.v.lo;
             // x^0 is 1 everywhere, exactly.
             if (n == 0) return true;
-            Span p1, p2;
-            if (!powerOf(xa, n - 1, p1) || !powerOf(xa, n - 2, p2)) return false;
-            const Span np1 = scaled(p1, n);
-            r.d = times(np1, a.d);
-            r.d2 = plus(times(scaled(p2, n * (n - 1)), square(a.d)), times(np1, a.d2));
-            r.e = magnitude(np1) * a.e + slack(m, 0);
+            // g^(k) = n (n - 1) ... (n - k + 1) x^(n - k); 0 once a factor is, whatever x.
+            Span g[3];
+            long double factor = 1;
+            for (int k = 0; k < 3; ++k) {
+                factor *= n - k;
+                Span p{0, 0};
+                if (factor != 0 && !powerOf(xa, n - k - 1, p)) return false;
+                g[k] = scaled(p, factor);
+            }
+            const Span g1 = g[0];
+            chain(r, a, g[0], g[1], g[2]);
+            r.e = magnitude(g1) * a.e + slack(m, 0);
             return true;
         }
         if (!a.constant || !(a.v.lo > 0)) return false;
+        // c^u: each derivative of g is log c times the one before.
         const long double c = a.v.lo;
         const long double l = std::pow(c, xb.lo);
         const long double h = std::pow(c, xb.hi);
-        const Span p{std::min(l, h) - slack(std::min(l, h), 0), std::max(l, h) + slack(std::max(l, h), 0)};
+        const Span p{std::min(l, h) - slack(std::min(l, h), 0),
+                     std::max(l, h) + slack(std::max(l, h), 0)};
         const long double ln = std::log(c);
         const Span log{ln - slack(ln, 0), ln + slack(ln, 0)};
-        const Span lp = times(log, p);
-        r.d = times(lp, b.d);
-        r.d2 = times(lp, plus(times(log, square(b.d)), b.d2));
-        r.e = magnitude(lp) * b.e + slack(m, 0);
+        const Span g1 = times(log, p);
+        const Span g2 = times(log, g1);
+        chain(r, b, g1, g2, times(log, g2));
+        r.e = magnitude(g1) * b.e + slack(m, 0);
         return finite(p) && finite(log);
     }
 };
@@ -258,7 +288,7 @@ FormulaSlope formulaSlope(const FormulaProgram& program, long double from, long 
     }
     if (slope.failed || slope.range.mayFail || top != 1) return {};
     const Jet& r = stack[0];
-    return {true, r.v.lo, r.v.hi, r.d.lo, r.d.hi, r.d2.lo, r.d2.hi, r.e};
+    return {true, r.v.lo, r.v.hi, r.d.lo, r.d.hi, r.d2.lo, r.d2.hi, r.d3.lo, r.d3.hi, r.e};
 }
 
 FormulaRange centredRange(const FormulaProgram& program, const FormulaSlope& block,
@@ -266,10 +296,13 @@ FormulaRange centredRange(const FormulaProgram& program, const FormulaSlope& blo
     const FormulaRange unknown{-infinity, infinity, true, false};
     const FormulaSlope at = formulaSlope(program, mid, mid);
     if (!block.known || !at.known) return unknown;
-    // f(x) = f(mid) + f'(mid) t + f''(xi) t^2 / 2 with t = x - mid.
+    // f(x) = f(mid) + f'(mid) t + f''(mid) t^2 / 2 + f'''(xi) t^3 / 6 with t = x - mid.
     const Span t = outward({from - mid, to - mid});
-    const Span exact = plus(plus(around({at.lo, at.hi}, at.error), times({at.slopeLo, at.slopeHi}, t)),
-                            times(scaled({block.curveLo, block.curveHi}, 0.5L), square(t)));
+    const Span tt = square(t);
+    const Span exact =
+        plus(plus(around({at.lo, at.hi}, at.error), times({at.slopeLo, at.slopeHi}, t)),
+             plus(times(scaled({at.curveLo, at.curveHi}, 0.5L), tt),
+                  times(quotient({block.thirdLo, block.thirdHi}, point(6)), times(tt, t))));
     Span computed = around(exact, block.error);
     computed = {std::max(computed.lo, block.lo), std::min(computed.hi, block.hi)};
     // Well inside Float48's range, where storing rounds each value to its nearest.

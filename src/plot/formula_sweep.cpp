@@ -365,7 +365,7 @@ class RunSweep {
         while (b - a >= smallBlock) {
             const SampleIndex end = std::min(b, a + pieceLength_ - 1);
             if (provenPiece(a, end)) {
-                if (end < b) pieceLength_ += pieceLength_ / 2;
+                if (end < b) pieceLength_ += std::max(pieceLength_ / 8, smallBlock);
                 a = end + 1;
             } else if (end - a < smallPiece) {
                 pixelRun(a, end);
@@ -379,24 +379,36 @@ class RunSweep {
 
     // Draws samples a..b of one column as one stretch, when that can be proven.
     bool provenPiece(SampleIndex a, SampleIndex b) {
-        const FormulaRange range = rangeOf(a, b);
+        const FormulaSlope slope = formulaSlope(f_.program, run_.at(a), run_.at(b));
+        // The slope's bounds of the values are formulaRange's, or tighter.
+        const bool bounded = slope.known && std::fabs(slope.lo) < 0x1p120L &&
+                             std::fabs(slope.hi) < 0x1p120L;
+        const FormulaRange range =
+            bounded ? FormulaRange{roundToFloat48(slope.lo), roundToFloat48(slope.hi), false, false}
+                    : rangeOf(a, b);
         if (range.mayFail) return false;
         if (offScreen(a, b, range)) {
             plain(b);
             return true;
         }
-        if (row(range.lo) == row(range.hi)) return onePixel(a, b);
-        const FormulaSlope slope = formulaSlope(f_.program, run_.at(a), run_.at(b));
-        if (!slope.known) return false;
+        if (row(range.lo) == row(range.hi)) return onePixel(a, b, row(range.lo));
+        if (!bounded) return false;
         if (columnRun(a, b, slope)) return true;
         const FormulaRange centred =
             centredRange(f_.program, slope, run_.at(a), run_.at(a + (b - a) / 2), run_.at(b));
-        return !centred.mayFail && row(centred.lo) == row(centred.hi) && onePixel(a, b);
+        return !centred.mayFail && row(centred.lo) == row(centred.hi) &&
+               onePixel(a, b, row(centred.lo));
     }
 
-    bool onePixel(SampleIndex a, SampleIndex b) {
-        plain(a);
+    // Samples a..b in one pixel, in row `row`: its first and its last draw what all do.
+    // When the sample before them drew the same pixel for the second time at least,
+    // the first draws nothing more either.
+    bool onePixel(SampleIndex a, SampleIndex b, Coord inRow) {
+        const bool drawnTwice = drawnTwice_ == a - 1 && sweep.pixel.y == inRow &&
+                                sweep.pixel.x == column(a);
+        if (!drawnTwice) plain(a);
         plain(b);
+        drawnTwice_ = b;
         return true;
     }
 
@@ -508,6 +520,8 @@ class RunSweep {
     FormulaCurve& f_;
     const SampleRun& run_;
     SampleIndex columnLength_ = 1;
+    // The last sample of a one-pixel piece, whose pixel was drawn twice.
+    SampleIndex drawnTwice_ = -2;
     // The inside samples nearBlock has put aside, none when pendingLo_ > pendingHi_.
     SampleIndex pendingLo_ = 0;
     SampleIndex pendingHi_ = -1;
