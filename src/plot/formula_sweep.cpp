@@ -269,6 +269,14 @@ class RunSweep {
         unseenBlock(mid + 1, hi);
     }
 
+    // Values proven to move one way over a block, the exact ones strictly: within it
+    // every stored value lies between those of the ends of any stretch, give or take
+    // the error of the extended values and their storing.
+    struct Monotone {
+        bool rising;
+        long double error;
+    };
+
     // Samples near the screen: the whole-number crossings one by one, the blocks between.
     void nearStretch(SampleIndex lo, SampleIndex hi) {
         while (lo <= hi) {
@@ -284,7 +292,7 @@ class RunSweep {
     // Samples near the screen without a whole-number crossing. The inside blocks that
     // the halving leaves side by side are joined before they are drawn, so that they are
     // taken column by column as one.
-    void nearBlock(SampleIndex lo, SampleIndex hi) {
+    void nearBlock(SampleIndex lo, SampleIndex hi, const Monotone* monotone = nullptr) {
         while (lo <= hi) {
             // Where samples are a few to a column (the default document's two) there is
             // nothing to step over: proofs would only cost.
@@ -294,7 +302,7 @@ class RunSweep {
                 for (SampleIndex j = lo; j <= hi; ++j) plain(j);
                 return;
             }
-            const FormulaRange range = rangeOf(lo, hi);
+            const FormulaRange range = monotone ? monotoneRange(lo, hi, *monotone) : rangeOf(lo, hi);
             const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
             if (side == Side::Inside && pendingLo_ <= pendingHi_) {
                 pendingHi_ = hi;
@@ -314,9 +322,66 @@ class RunSweep {
             return;
         }
         if (lo > hi) return;
+        SampleIndex first, last;
+        Monotone found;
+        if (!monotone && insideGuess(lo, hi, found, first, last)) {
+            nearBlock(lo, first - 1, &found);
+            nearBlock(first, last, &found);
+            nearBlock(last + 1, hi, &found);
+            return;
+        }
         const SampleIndex mid = lo + (hi - lo) / 2;
-        nearBlock(lo, mid);
-        nearBlock(mid + 1, hi);
+        nearBlock(lo, mid, monotone);
+        nearBlock(mid + 1, hi, monotone);
+    }
+
+    FormulaRange monotoneRange(SampleIndex lo, SampleIndex hi, const Monotone& m) const {
+        const long double a = valueAt(lo).y;
+        const long double b = valueAt(hi).y;
+        const long double low = m.rising ? a : b;
+        const long double high = m.rising ? b : a;
+        const long double margin = 2 * m.error + 0x1p-126L;
+        return {roundToFloat48(low - std::fabs(low) * 0x1p-39L - margin),
+                roundToFloat48(high + std::fabs(high) * 0x1p-39L + margin), false, false};
+    }
+
+    // Where a block is cut makes no difference to what it draws, only to how soon its
+    // parts are proven. When the values of a long block provably move one way, the
+    // samples inside the Y interval are one stretch, first..last, found by searches with
+    // single values from guesses made by straight lines; its parts' ranges then come
+    // from the values at their ends. FALSE when the values may not move one way, or no
+    // cut makes a part shorter than the block.
+    bool insideGuess(SampleIndex lo, SampleIndex hi, Monotone& m, SampleIndex& first,
+                     SampleIndex& last) {
+        if (hi - lo < 256) return false;
+        const FormulaSlope slope = formulaSlope(f_.program, run_.at(lo), run_.at(hi));
+        const bool rising = slope.slopeLo > 0;
+        if (!slope.known || !(rising || slope.slopeHi < 0) ||
+            !(std::max(std::fabs(slope.lo), std::fabs(slope.hi)) < 0x1p120L))
+            return false;
+        m = {rising, slope.error};
+        const long double atLo = valueAt(lo).y;
+        const long double atHi = valueAt(hi).y;
+        const long double bottom = f_.curve.intervalYMinus;
+        const long double top = f_.curve.intervalYPlus;
+        const auto guess = [&](long double level) {
+            const long double t = (level - atLo) / (atHi - atLo);
+            if (!(t > 0)) return lo;
+            if (!(t < 1)) return hi;
+            return lo + static_cast<SampleIndex>(t * static_cast<long double>(hi - lo));
+        };
+        const auto enters = [&](SampleIndex j) {
+            const long double y = valueAt(j).y;
+            return rising ? y >= bottom : y <= top;
+        };
+        const auto leaves = [&](SampleIndex j) {
+            const long double y = valueAt(j).y;
+            return rising ? y > top : y < bottom;
+        };
+        first = firstTrue(lo, hi, guess(rising ? bottom : top), enters);
+        if (first > hi) return false;
+        last = std::max(first, firstTrue(first, hi, guess(rising ? top : bottom), leaves) - 1);
+        return first > lo || last < hi;
     }
 
     void flushInside() {
@@ -394,6 +459,13 @@ class RunSweep {
         if (row(range.lo) == row(range.hi)) return onePixel(a, b, row(range.lo));
         if (!bounded) return false;
         if (columnRun(a, b, slope)) return true;
+        // Where every sample moves by more than a row, each has a pixel of its own: no
+        // shorter piece would do better than the walk pixel by pixel.
+        const long double least = std::min(std::fabs(slope.slopeLo), std::fabs(slope.slopeHi));
+        if ((slope.slopeLo > 0 || slope.slopeHi < 0) && least * run_.delta * rowsPerUnit() > 1) {
+            pixelRun(a, b);
+            return true;
+        }
         const FormulaRange centred =
             centredRange(f_.program, slope, run_.at(a), run_.at(a + (b - a) / 2), run_.at(b));
         return !centred.mayFail && row(centred.lo) == row(centred.hi) &&
