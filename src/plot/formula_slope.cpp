@@ -48,8 +48,8 @@ Span quotient(Span a, Span b) {
 // x^k for every x in a, from its ends, widened by far more than powl's error:
 // for a whole k any a (but for k < 0 none holding 0), otherwise a above 0.
 bool powerOf(Span a, long double k, Span& r) {
-    if (k == 0) {
-        r = point(1);
+    if (k == 0 || k == 1) {
+        r = k == 0 ? point(1) : a;
         return true;
     }
     const bool whole = isWhole(k);
@@ -78,6 +78,14 @@ struct Jet {
 
 // Derivatives of g(u(x)) from those of g at the values of u (g1, g2, g3) and of u.
 void chain(Jet& r, const Jet& u, Span g1, Span g2, Span g3) {
+    // Of x itself, most often: g's own.
+    if (u.d.lo == 1 && u.d.hi == 1 && u.d2.lo == 0 && u.d2.hi == 0 && u.d3.lo == 0 &&
+        u.d3.hi == 0) {
+        r.d = g1;
+        r.d2 = g2;
+        r.d3 = g3;
+        return;
+    }
     const Span dd = square(u.d);
     r.d = times(g1, u.d);
     r.d2 = plus(times(g2, dd), times(g1, u.d2));

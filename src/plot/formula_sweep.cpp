@@ -549,9 +549,11 @@ class RunSweep {
                 return visible ? q != p : insideScreen(q);
             });
             const SampleIndex last = next - 1;
-            const FormulaRange range = rangeOf(lo, last);
-            if (last == lo) {
-                plain(lo);
+            // The search has valued both samples of a stretch of two: no proof is cheaper.
+            const FormulaRange range =
+                last - lo < 2 ? FormulaRange{} : rangeOf(lo, last);
+            if (last - lo < 2) {
+                for (SampleIndex j = lo; j <= last; ++j) plain(j);
             } else if (range.mayFail || sideOf(range, f_.curve) != Side::Inside) {
                 pixelBisect(lo, last);
             } else if (!visible && offScreen(lo, last, range)) {
