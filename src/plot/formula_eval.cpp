@@ -58,13 +58,14 @@ bool evaluateFormula(const FormulaProgram& program, long double x, long double& 
                 if (!std::isfinite(r)) return false;
                 break;
             case 1:
-                if (top < 1 || !formulaOperation(node.op, stack[static_cast<std::size_t>(top - 1)], 0, r))
+                if (top < 1 ||
+                    !formulaOperation(node.op, stack[static_cast<std::size_t>(top - 1)], 0, r))
                     return false;
                 --top;
                 break;
             default:
                 if (top < 2 || !formulaOperation(node.op, stack[static_cast<std::size_t>(top - 2)],
-                                        stack[static_cast<std::size_t>(top - 1)], r))
+                                                 stack[static_cast<std::size_t>(top - 1)], r))
                     return false;
                 top -= 2;
                 break;

@@ -57,35 +57,24 @@ inline bool reducedArgument(long double x, long double& rest, std::int64_t& quad
     constexpr long double part2 = 0x85a308d300000000p-97L;
     constexpr long double part3 = 0x98cc51701b839a25p-132L;
     // Adding 1.5 * 2^(p - 1) rounds to a whole number (p the significand's bits).
-    constexpr long double shift = std::numeric_limits<long double>::digits == 64 ? 0x1.8p63L
-                                                                                  : 0x1.8p112L;
+    constexpr long double shift =
+        std::numeric_limits<long double>::digits == 64 ? 0x1.8p63L : 0x1.8p112L;
     const long double k = (x * twoOverPi + shift) - shift;
     rest = ((x - k * part1) - k * part2) - k * part3;
     quadrant = static_cast<std::int64_t>(k);
     return true;
 }
 
-inline long double reducedSine(long double x) {
+// sin x, or with quarters = 1 cos x = sin(x + pi/2).
+inline long double reducedSine(long double x, int quarters = 0) {
     long double r;
     std::int64_t q;
-    if (!reducedArgument(x, r, q)) return std::sin(x);
-    switch (q & 3) {
+    if (!reducedArgument(x, r, q)) return quarters == 0 ? std::sin(x) : std::cos(x);
+    switch ((q + quarters) & 3) {
         case 0: return std::sin(r);
         case 1: return std::cos(r);
         case 2: return -std::sin(r);
         default: return -std::cos(r);
-    }
-}
-
-inline long double reducedCosine(long double x) {
-    long double r;
-    std::int64_t q;
-    if (!reducedArgument(x, r, q)) return std::cos(x);
-    switch (q & 3) {
-        case 0: return std::cos(r);
-        case 1: return -std::sin(r);
-        case 2: return -std::cos(r);
-        default: return std::sin(r);
     }
 }
 
@@ -177,7 +166,7 @@ class RangeEvaluation {
             case FormulaOp::Sine:
                 return periodic(a, pi / 2, [](long double v) { return reducedSine(v); });
             case FormulaOp::Cosine:
-                return periodic(a, 0, [](long double v) { return reducedCosine(v); });
+                return periodic(a, 0, [](long double v) { return reducedSine(v, 1); });
             case FormulaOp::Tangent: return tangent(a);
             case FormulaOp::Absolute:
                 if (a.lo >= 0) return a;
@@ -288,6 +277,5 @@ class RangeEvaluation {
         return unknown();
     }
 };
-
 
 }  // namespace formula_ranges

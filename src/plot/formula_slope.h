@@ -29,7 +29,7 @@ struct FormulaSlope {
 FormulaSlope formulaSlope(const FormulaProgram& program, long double from, long double to);
 
 // An enclosure of evaluateFormula's values over [from, to] from the value and the first
-// two derivatives at mid (from <= mid <= to) and block, formulaSlope over [from, to]: far tighter than
-// formulaRange where the operations cancel ("C(x)^2+S(x)^2"). mayFail when not known.
+// two derivatives at mid (from <= mid <= to) and block, formulaSlope over [from, to]: far tighter
+// than formulaRange where the operations cancel ("C(x)^2+S(x)^2"). mayFail when not known.
 FormulaRange centredRange(const FormulaProgram& program, const FormulaSlope& block,
                           long double from, long double mid, long double to);

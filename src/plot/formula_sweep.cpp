@@ -302,7 +302,8 @@ class RunSweep {
                 for (SampleIndex j = lo; j <= hi; ++j) plain(j);
                 return;
             }
-            const FormulaRange range = monotone ? monotoneRange(lo, hi, *monotone) : rangeOf(lo, hi);
+            const FormulaRange range =
+                monotone ? monotoneRange(lo, hi, *monotone) : rangeOf(lo, hi);
             const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
             if (side == Side::Inside && pendingLo_ <= pendingHi_) {
                 pendingHi_ = hi;
@@ -446,8 +447,8 @@ class RunSweep {
     bool provenPiece(SampleIndex a, SampleIndex b) {
         const FormulaSlope slope = formulaSlope(f_.program, run_.at(a), run_.at(b));
         // The slope's bounds of the values are formulaRange's, or tighter.
-        const bool bounded = slope.known && std::fabs(slope.lo) < 0x1p120L &&
-                             std::fabs(slope.hi) < 0x1p120L;
+        const bool bounded =
+            slope.known && std::fabs(slope.lo) < 0x1p120L && std::fabs(slope.hi) < 0x1p120L;
         const FormulaRange range =
             bounded ? FormulaRange{roundToFloat48(slope.lo), roundToFloat48(slope.hi), false, false}
                     : rangeOf(a, b);
@@ -476,8 +477,8 @@ class RunSweep {
     // When the sample before them drew the same pixel for the second time at least,
     // the first draws nothing more either.
     bool onePixel(SampleIndex a, SampleIndex b, Coord inRow) {
-        const bool drawnTwice = drawnTwice_ == a - 1 && sweep.pixel.y == inRow &&
-                                sweep.pixel.x == column(a);
+        const bool drawnTwice =
+            drawnTwice_ == a - 1 && sweep.pixel.y == inRow && sweep.pixel.x == column(a);
         if (!drawnTwice) plain(a);
         plain(b);
         drawnTwice_ = b;
@@ -498,9 +499,9 @@ class RunSweep {
         if (!(delta > 0) || (!rising && !falling)) return false;
         const long double reach = std::max(std::fabs(slope.lo), std::fabs(slope.hi)) + slope.error;
         // The move of a stored value: the extended values' move and the two storings'.
-        const long double move = std::max(std::fabs(slope.slopeLo), std::fabs(slope.slopeHi)) *
-                                     delta * (1 + 0x1p-50L) +
-                                 noise + reach * 0x1p-39L + 0x1p-125L;
+        const long double move =
+            std::max(std::fabs(slope.slopeLo), std::fabs(slope.slopeHi)) * delta * (1 + 0x1p-50L) +
+            noise + reach * 0x1p-39L + 0x1p-125L;
         // The row positions are sums of such products, each rounded once.
         const long double rows = rowsPerUnit();
         const long double origin = std::fabs(static_cast<long double>(document.xAxisY));
@@ -550,8 +551,7 @@ class RunSweep {
             });
             const SampleIndex last = next - 1;
             // The search has valued both samples of a stretch of two: no proof is cheaper.
-            const FormulaRange range =
-                last - lo < 2 ? FormulaRange{} : rangeOf(lo, last);
+            const FormulaRange range = last - lo < 2 ? FormulaRange{} : rangeOf(lo, last);
             if (last - lo < 2) {
                 for (SampleIndex j = lo; j <= last; ++j) plain(j);
             } else if (range.mayFail || sideOf(range, f_.curve) != Side::Inside) {

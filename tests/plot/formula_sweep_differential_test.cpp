@@ -394,10 +394,9 @@ TEST_F(FormulaSweepTest, EdgeCases) {
 // a row a sample, where an end row often holds a single sample and a run must not be
 // taken for rows that move by more.
 TEST_F(FormulaSweepTest, ManySamplesToAColumn) {
-    const char* formulas[] = {"5S(x)",         "T(x)",    "C(x)^2+S(x)^2", "S(x)*x/2",
-                              "x^3-3x",        "2^x",     "E(x/3)",        "O(x+3)*2",
-                              "L(x+4)",        "1/(x+5)", "S(x)^2+C(x)^2", "-2C(3x)+x/4",
-                              "2S(x)",         "C(2x)*2"};
+    const char* formulas[] = {
+        "5S(x)",    "T(x)",   "C(x)^2+S(x)^2", "S(x)*x/2",      "x^3-3x",      "2^x",   "E(x/3)",
+        "O(x+3)*2", "L(x+4)", "1/(x+5)",       "S(x)^2+C(x)^2", "-2C(3x)+x/4", "2S(x)", "C(2x)*2"};
     struct Scale {
         std::uint16_t xSpacing;
         std::uint16_t xStep;
@@ -407,10 +406,10 @@ TEST_F(FormulaSweepTest, ManySamplesToAColumn) {
         std::int32_t yMinus;
         std::int32_t yPlus;
     };
-    const Scale scales[] = {{24, 1, 20000, 24, 1, -3, 3},   {24, 1, 20000, 3, 2, -3, 3},
-                            {24, 1, 20000, 50, 1, 0, 1},    {24, 1, 20000, 7, 2, -1, 2},
-                            {2, 100, 1000, 100, 1, -3, 3},  {2, 100, 1000, 70, 1, -3, 3},
-                            {2, 100, 3000, 290, 1, -3, 3},  {2, 100, 1000, 400, 1, -3, 3}};
+    const Scale scales[] = {{24, 1, 20000, 24, 1, -3, 3},  {24, 1, 20000, 3, 2, -3, 3},
+                            {24, 1, 20000, 50, 1, 0, 1},   {24, 1, 20000, 7, 2, -1, 2},
+                            {2, 100, 1000, 100, 1, -3, 3}, {2, 100, 1000, 70, 1, -3, 3},
+                            {2, 100, 3000, 290, 1, -3, 3}, {2, 100, 1000, 400, 1, -3, 3}};
     int round = 0;
     for (const Scale& scale : scales) {
         for (const char* formula : formulas) {
