@@ -111,6 +111,7 @@ inline bool isWhole(long double v) {
 // x^n for a whole n, for the enclosures: by multiplication for |n| up to 64, whose dozen
 // roundings stay far inside the slack that covers powl's error; else by powl.
 inline long double wholePower(long double x, long double n) {
+    if (n == 2) return x * x;
     if (!(std::fabs(n) <= 64)) return std::pow(x, n);
     auto k = static_cast<std::int64_t>(std::fabs(n));
     long double result = 1;
@@ -199,7 +200,12 @@ class RangeEvaluation {
         }
         long double sLo, cLo, sHi, cHi;
         reducedSineCosine(a.lo, sLo, cLo);
-        reducedSineCosine(a.hi, sHi, cHi);
+        if (a.hi == a.lo) {
+            sHi = sLo;
+            cHi = cLo;
+        } else {
+            reducedSineCosine(a.hi, sHi, cHi);
+        }
         sine = periodicEnds(a, pi / 2, sLo, sHi);
         cosine = periodicEnds(a, 0, cLo, cHi);
     }

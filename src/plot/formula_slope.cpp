@@ -55,7 +55,7 @@ bool powerOf(Span a, long double k, Span& r) {
     const bool whole = isWhole(k);
     if (!(a.lo > 0) && (!whole || (k < 0 && holdsZero(a)))) return false;
     const long double l = whole ? wholePower(a.lo, k) : std::pow(a.lo, k);
-    const long double h = whole ? wholePower(a.hi, k) : std::pow(a.hi, k);
+    const long double h = a.hi == a.lo ? l : whole ? wholePower(a.hi, k) : std::pow(a.hi, k);
     Span s{std::min(l, h), std::max(l, h)};
     if (holdsZero(a) && std::fmod(k, 2.0L) == 0) s.lo = 0;
     r = {s.lo - slack(s.lo, 0), s.hi + slack(s.hi, 0)};
