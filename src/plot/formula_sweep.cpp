@@ -349,7 +349,7 @@ class RunSweep {
     // Where a block is cut makes no difference to what it draws, only to how soon its
     // parts are proven. When the values of a long block provably move one way, the
     // samples inside the Y interval are one stretch, first..last, found by searches with
-    // single values from guesses made by straight lines; its parts' ranges then come
+    // single values; its parts' ranges then come
     // from the values at their ends. FALSE when the values may not move one way, or no
     // cut makes a part shorter than the block.
     bool insideGuess(SampleIndex lo, SampleIndex hi, Monotone& m, SampleIndex& first,
@@ -361,16 +361,8 @@ class RunSweep {
             !(std::max(std::fabs(slope.lo), std::fabs(slope.hi)) < 0x1p120L))
             return false;
         m = {rising, slope.error};
-        const long double atLo = valueAt(lo).y;
-        const long double atHi = valueAt(hi).y;
         const long double bottom = f_.curve.intervalYMinus;
         const long double top = f_.curve.intervalYPlus;
-        const auto guess = [&](long double level) {
-            const long double t = (level - atLo) / (atHi - atLo);
-            if (!(t > 0)) return lo;
-            if (!(t < 1)) return hi;
-            return lo + static_cast<SampleIndex>(t * static_cast<long double>(hi - lo));
-        };
         const auto enters = [&](SampleIndex j) {
             const long double y = valueAt(j).y;
             return rising ? y >= bottom : y <= top;
@@ -379,10 +371,45 @@ class RunSweep {
             const long double y = valueAt(j).y;
             return rising ? y > top : y < bottom;
         };
-        first = firstTrue(lo, hi, guess(rising ? bottom : top), enters);
+        first = levelSearch(lo, hi, rising ? bottom : top, enters);
         if (first > hi) return false;
-        last = std::max(first, firstTrue(first, hi, guess(rising ? top : bottom), leaves) - 1);
+        last = std::max(first, levelSearch(first, hi, rising ? top : bottom, leaves) - 1);
         return first > lo || last < hi;
+    }
+
+    // The first j in lo..hi with pred(j), or hi + 1, for a pred that turns true where
+    // the values pass `level`: a few probes where the straight line between the values
+    // that bracket it meets the level, then halving.
+    template <typename Pred>
+    SampleIndex levelSearch(SampleIndex lo, SampleIndex hi, long double level, Pred pred) {
+        if (pred(lo)) return lo;
+        SampleIndex below = lo;
+        SampleIndex above = hi + 1;
+        SampleIndex end = hi;  // the upper end of the line: above, or hi before it is known
+        long double yBelow = valueAt(lo).y;
+        long double yEnd = valueAt(hi).y;
+        int side = 0;  // which end the last probes moved, to weight the other (Illinois)
+        for (int probes = 0; probes < 12 && above - below > 2; ++probes) {
+            long double t = (level - yBelow) / (yEnd - yBelow);
+            if (!(t > 0)) t = 0;
+            if (!(t < 1)) t = 1;
+            const SampleIndex probe = std::clamp<SampleIndex>(
+                below + static_cast<SampleIndex>(t * static_cast<long double>(end - below)),
+                below + 1, above - 1);
+            const long double y = valueAt(probe).y;
+            if (pred(probe)) {
+                above = end = probe;
+                yEnd = y;
+                if (side == 1) yBelow = level - (level - yBelow) / 2;
+                side = 1;
+            } else {
+                below = probe;
+                yBelow = y;
+                if (side == -1) yEnd = level + (yEnd - level) / 2;
+                side = -1;
+            }
+        }
+        return firstTrue(below + 1, above - 1, below + 1, pred);
     }
 
     void flushInside() {
