@@ -19,6 +19,7 @@
 #include "core/program_files.h"
 #include "files/document_format.h"
 #include "fuzz_support.h"
+#include "menu/menu_engine.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/files/text_file.h"
 #include "platform/graphics/backend.h"
@@ -116,6 +117,10 @@ std::string contentOf(const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareFuzzProcess();
+    // The inputs go back and forth between the same pages far more than a person does:
+    // more kept passes (two screen copies each) spare most of the painting.
+    static const bool keptPasses = (keepIconPagePasses(64), true);
+    (void)keptPasses;
     const StartDocuments& start = prepareFolder();
     CheckedKeyFeed keys(data, size);
     setActiveBackend(&keys);

@@ -1,9 +1,9 @@
 #include "menu/menu_engine.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
@@ -94,10 +94,8 @@ struct PaintedPass {
     }
 };
 
-constexpr std::size_t keptPasses = 6;
-
-std::array<PaintedPass, keptPasses>& paintedPasses() {
-    static std::array<PaintedPass, keptPasses> passes;
+std::vector<PaintedPass>& paintedPasses() {
+    static std::vector<PaintedPass> passes(6);
     return passes;
 }
 
@@ -143,6 +141,11 @@ void runMenu() {
 }
 
 }  // namespace
+
+void keepIconPagePasses(std::size_t count) {
+    std::vector<PaintedPass> passes(count);
+    paintedPasses().swap(passes);
+}
 
 void enterPage() {
     menu.selected = 0;

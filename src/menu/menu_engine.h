@@ -2,6 +2,7 @@
 // The page loop's shared steps: entering a page, painting its icons and reading a key,
 // moving the highlight, and leaving through "Zpet".
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -26,6 +27,10 @@ constexpr std::uint32_t slotBits(std::initializer_list<int> slots) {
 
 // Completes a two-part key and moves selected by the navigation table.
 void applyNavigationKey();
+
+// How many painted passes the icon pages keep to put back instead of painting again
+// (six unless set; each keeps two copies of the screen). Setting it forgets them all.
+void keepIconPagePasses(std::size_t count);
 
 // Whether the last key was Enter on "Zpet" (slot 0); if so the screen has been blanked
 // and the page returns to its parent.

@@ -41,6 +41,8 @@ struct GraphicsSnapshot::Kept {
 GraphicsSnapshot::GraphicsSnapshot() : kept_(std::make_unique<Kept>()) {}
 
 GraphicsSnapshot::~GraphicsSnapshot() = default;
+GraphicsSnapshot::GraphicsSnapshot(GraphicsSnapshot&&) noexcept = default;
+GraphicsSnapshot& GraphicsSnapshot::operator=(GraphicsSnapshot&&) noexcept = default;
 
 void GraphicsSnapshot::take() {
     kept_->surface = screenSurface();
