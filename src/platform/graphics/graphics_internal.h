@@ -30,10 +30,7 @@ struct GraphicsState {
 };
 
 GraphicsState& graphicsState();
-// The surface to change; every call is counted, so that while the count stays the same
-// the screen is known not to have changed.
 Surface& mutableSurface();
-std::uint64_t mutableSurfaceCalls();
 
 // The 16 colour planes keep only the low four bits of a colour number.
 inline std::uint8_t colourIndex(int colour) { return static_cast<std::uint8_t>(colour & 15); }

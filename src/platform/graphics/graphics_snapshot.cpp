@@ -34,19 +34,14 @@ struct GraphicsSnapshot::Kept {
     // Rows [firstRow, endRow) of surface hold the screen taken; outside them it was as
     // the base of takeChangesFrom.
     int firstRow = 0, endRow = screenHeight;
-    // The screen was as surface when mutableSurface had been called this many times.
-    std::uint64_t sameAtCalls = 0;
 };
 
 GraphicsSnapshot::GraphicsSnapshot() : kept_(std::make_unique<Kept>()) {}
 
 GraphicsSnapshot::~GraphicsSnapshot() = default;
-GraphicsSnapshot::GraphicsSnapshot(GraphicsSnapshot&&) noexcept = default;
-GraphicsSnapshot& GraphicsSnapshot::operator=(GraphicsSnapshot&&) noexcept = default;
 
 void GraphicsSnapshot::take() {
     kept_->surface = screenSurface();
-    kept_->sameAtCalls = mutableSurfaceCalls();
     kept_->state = graphicsState();
     kept_->firstRow = 0;
     kept_->endRow = screenHeight;
@@ -64,7 +59,6 @@ void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
     while (end > first && sameRows(now, then, end - blockRows, end)) end -= blockRows;
     kept_->firstRow = first;
     kept_->endRow = end;
-    kept_->sameAtCalls = 0;  // the rows outside were not copied
     if (first < end)
         std::memcpy(kept_->surface.pixels.data() + static_cast<std::size_t>(first) * screenWidth,
                     rowOf(now, first), static_cast<std::size_t>(end - first) * screenWidth);
@@ -75,14 +69,9 @@ void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
 }
 
 bool GraphicsSnapshot::matchesNow() const {
-    if (!(kept_->state == graphicsState())) return false;
-    // Nothing could have changed the screen since it was last found as taken.
-    if (kept_->sameAtCalls == mutableSurfaceCalls()) return true;
     const Surface& now = screenSurface();
-    if (kept_->surface.background != now.background || !samePixels(kept_->surface, now))
-        return false;
-    kept_->sameAtCalls = mutableSurfaceCalls();
-    return true;
+    return kept_->state == graphicsState() && kept_->surface.background == now.background &&
+           samePixels(kept_->surface, now);
 }
 
 bool GraphicsSnapshot::sameAs(const GraphicsSnapshot& other) const {

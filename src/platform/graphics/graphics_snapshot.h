@@ -11,8 +11,6 @@ class GraphicsSnapshot {
     ~GraphicsSnapshot();
     GraphicsSnapshot(const GraphicsSnapshot&) = delete;
     GraphicsSnapshot& operator=(const GraphicsSnapshot&) = delete;
-    GraphicsSnapshot(GraphicsSnapshot&&) noexcept;
-    GraphicsSnapshot& operator=(GraphicsSnapshot&&) noexcept;
 
     // Takes the screen and the graphics state as they are now.
     void take();

@@ -23,18 +23,9 @@ const std::array<Rgb, 16> vgaPalette = {{
 }};
 // clang-format on
 
-namespace {
-
-Surface surface;
-std::uint64_t calls = 1;  // 0 is never a count: a snapshot not yet taken holds it
-
-}  // namespace
-
 Surface& mutableSurface() {
-    ++calls;
+    static Surface surface;
     return surface;
 }
 
-std::uint64_t mutableSurfaceCalls() { return calls; }
-
-const Surface& screenSurface() { return surface; }
+const Surface& screenSurface() { return mutableSurface(); }
