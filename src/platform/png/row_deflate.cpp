@@ -112,25 +112,39 @@ void RowDeflater::putMatch(std::size_t length, std::uint32_t distanceBits, int d
 }
 
 void RowDeflater::addRow(const std::uint8_t* row) {
-    // The checksum, its sums reduced before they could overflow.
+    // The checksum, sixteen bytes at a time: the high sum gains sixteen times the low
+    // one and each byte times the number of sums it enters. The sums are reduced before
+    // they could overflow.
     constexpr std::uint32_t adlerBase = 65521;
     constexpr std::size_t bytesBeforeReducing = 5552;
+    std::uint32_t low = adlerLow_, high = adlerHigh_;
     for (std::size_t at = 0; at < rowBytes_;) {
         const std::size_t end = std::min(rowBytes_, at + bytesBeforeReducing);
-        for (; at < end; ++at) {
-            adlerLow_ += row[at];
-            adlerHigh_ += adlerLow_;
+        for (; at + 16 <= end; at += 16) {
+            std::uint32_t sum = 0, weighted = 0;
+            for (std::uint32_t k = 0; k < 16; ++k) {
+                sum += row[at + k];
+                weighted += (16 - k) * row[at + k];
+            }
+            high += 16 * low + weighted;
+            low += sum;
         }
-        adlerLow_ %= adlerBase;
-        adlerHigh_ %= adlerBase;
+        for (; at < end; ++at) {
+            low += row[at];
+            high += low;
+        }
+        low %= adlerBase;
+        high %= adlerBase;
     }
+    adlerLow_ = low;
+    adlerHigh_ = high;
     // Greedy: at each byte the longer of the match one row back and the run of the byte
     // before (which codes shorter when they tie), or the byte itself.
     const std::uint8_t* const above = previous_.empty() ? nullptr : previous_.data();
     for (std::size_t i = 0; i < rowBytes_;) {
         const std::size_t limit = std::min(longestMatch, rowBytes_ - i);
         const std::size_t up = above != nullptr ? commonLength(row + i, above + i, limit) : 0;
-        const std::size_t run = i > 0 ? commonLength(row + i, row + i - 1, limit) : 0;
+        const std::size_t run = i > 0 && up < limit ? commonLength(row + i, row + i - 1, limit) : 0;
         if (std::max(up, run) < shortestMatch) {
             put(literalCodes[row[i]].bits, literalCodes[row[i]].count);
             ++i;
