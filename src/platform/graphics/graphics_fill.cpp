@@ -77,6 +77,8 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
 
 }  // namespace
 
+bool solidFillPattern(int fillPattern) { return &patternOf(fillPattern) == &solidFill; }
+
 std::uint8_t fillPatternRow(int fillPattern, int y) {
     return patternOf(fillPattern)[static_cast<std::size_t>(y & 7)];
 }
