@@ -124,8 +124,10 @@ void doMarker(ScreenPoint p, int colour) {
     switch (curve.markerKind) {
         case 0: putpixel(p.x, p.y, colour); break;
         case 1:
-            circle(p.x, p.y, size);
-            if (curve.fillMarker && size > 1) floodfill(p.x + 1, p.y + 1, colour);
+            if (curve.fillMarker && size > 1)
+                filledCircle(p.x, p.y, size, colour);
+            else
+                circle(p.x, p.y, size);
             break;
         case 2: bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true); break;
         default: break;
