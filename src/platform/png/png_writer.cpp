@@ -67,8 +67,8 @@ std::vector<std::uint8_t> pngBytes(const Surface& surface, int scale, const Pale
     std::vector<std::uint8_t> header;
     putBigEndian(header, width);
     putBigEndian(header, height);
-    header.insert(header.end(),
-                  {4, 3, 0, 0, 0});  // 4 bits, indexed, deflate, no filter, no interlace
+    // 4 bits, indexed colour, deflate, no filter, no interlace.
+    header.insert(header.end(), {4, 3, 0, 0, 0});
     putChunk(out, "IHDR", header.data(), header.size());
     std::array<std::uint8_t, 48> colours{};
     for (std::size_t i = 0; i < palette.size(); ++i) {
