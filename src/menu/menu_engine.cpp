@@ -95,6 +95,7 @@ struct PaintedPass {
 };
 
 constexpr std::size_t keptPasses = 6;
+bool passesKept = true;
 
 std::array<PaintedPass, keptPasses>& paintedPasses() {
     static std::array<PaintedPass, keptPasses> passes;
@@ -119,23 +120,27 @@ PaintedPass& leastRecentPass() {
 void runMenu() {
     menu.paintY = gridTop;
     menu.paintX = gridLeft;
-    static unsigned passNumber = 0;
-    // A drawing record wants every drawing call, so it is made every time.
-    PaintedPass* const kept = activeDrawingRecord == nullptr ? matchingPass() : nullptr;
-    PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
-    pass.lastUse = ++passNumber;
-    if (kept != nullptr) {
-        if (!pass.changedNothing) pass.after.putBack();
+    if (!passesKept) {
+        // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
+        while (menu.paintIndex != menu.iconCount) paintNextIcon(true);
     } else {
-        pass.kept = false;
-        pass.takeInputs();
-    }
-    // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
-    while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
-    if (kept == nullptr) {
-        pass.after.take();
-        pass.changedNothing = pass.after.sameAs(pass.before);
-        pass.kept = true;
+        static unsigned passNumber = 0;
+        // A drawing record wants every drawing call, so it is made every time.
+        PaintedPass* const kept = activeDrawingRecord == nullptr ? matchingPass() : nullptr;
+        PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
+        pass.lastUse = ++passNumber;
+        if (kept != nullptr) {
+            if (!pass.changedNothing) pass.after.putBack();
+        } else {
+            pass.kept = false;
+            pass.takeInputs();
+        }
+        while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
+        if (kept == nullptr) {
+            pass.after.take();
+            pass.changedNothing = pass.after.sameAs(pass.before);
+            pass.kept = true;
+        }
     }
     // The start page has no "Zpet".
     if (menu.page != MenuPage::StartPage) offerBackPointerKey();
@@ -144,6 +149,8 @@ void runMenu() {
 }
 
 }  // namespace
+
+void keepPaintedPasses(bool keep) { passesKept = keep; }
 
 void enterPage() {
     menu.selected = 0;

@@ -17,6 +17,11 @@ void enterPage();
 // the wheel changes.
 void runPageMenu(MenuPage page, std::uint8_t iconCount, std::uint32_t numberSlots = 0);
 
+// Whether runPageMenu keeps its last painted passes to put one back when its inputs come
+// again (the default) or paints every pass. Each kept pass copies the screen twice: a
+// run that reads a handful of keys, as tovra-render does, only pays for them.
+void keepPaintedPasses(bool keep);
+
 // The bits of runPageMenu's `numberSlots` for the slots given.
 constexpr std::uint32_t slotBits(std::initializer_list<int> slots) {
     std::uint32_t bits = 0;

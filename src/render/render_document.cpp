@@ -10,6 +10,7 @@
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "files/document_format.h"
+#include "menu/menu_engine.h"
 #include "menu/pages.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/console/console.h"
@@ -114,6 +115,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
         written = writePicture(screen, record, pictureStream, pngPath, options);
     });
     setActiveBackend(&backend);
+    keepPaintedPasses(false);
     setConsoleEcho(true);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
