@@ -11,7 +11,8 @@
 
 class RowDeflater {
   public:
-    // Every row has rowBytes bytes (PNG's filter byte included).
+    // Every row has rowBytes bytes (PNG's filter byte included), at most deflate's window
+    // of 32768, since a row refers to the one before it.
     explicit RowDeflater(std::size_t rowBytes);
 
     void addRow(const std::uint8_t* row);
