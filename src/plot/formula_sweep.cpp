@@ -7,6 +7,7 @@
 #include "core/document_state.h"
 #include "core/run_observer.h"
 #include "plot/curve_sweep.h"
+#include "plot/curve_threads.h"
 #include "plot/float48.h"
 #include "plot/formula_eval.h"
 #include "plot/sweep_pixel.h"
@@ -430,6 +431,12 @@ void drawFormulaCurvesFast() {
     if (const RunObserver* observer = runObserver();
         observer != nullptr && observer->watchesSweep()) {
         drawFormulaCurvesPlain();
+        return;
+    }
+    // An observer is told of marked points in the order they are drawn, so it keeps the
+    // curves on one thread.
+    if (runObserver() == nullptr && curvesGainFromThreads()) {
+        drawCurvesOnThreads(drawFormulaSliceFast);
         return;
     }
     drawFormulaCurves(drawFormulaSliceFast);
