@@ -47,7 +47,8 @@ CurveSweep aloneStart() {
     return start;
 }
 
-CurveSweep continued(const CurveSweep& before, CurveSweep end) {
+// (before by value: the sanitizer build misread a reference to the thread's own sweep.)
+CurveSweep continued(const CurveSweep before, CurveSweep end) {
     if (std::isnan(end.sweepX)) end.sweepX = before.sweepX;
     if (std::isnan(end.sweepY)) end.sweepY = before.sweepY;
     if (end.pixel == unsetPixel) end.pixel = before.pixel;
