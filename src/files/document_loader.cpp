@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "core/disk_stop.h"
 #include "core/document_baseline.h"
 #include "core/program_files.h"
@@ -9,6 +7,7 @@
 #include "platform/files/folders.h"
 #include "platform/files/text_file.h"
 #include "platform/runtime/program_title.h"
+#include "platform/runtime/user_notice.h"
 
 void loadDocumentLines() {
     // Only the lines the file holds are taken as they are; past its end readLine gives
@@ -41,8 +40,10 @@ bool openDocumentFile(const std::string& fileName) {
     // A save in place that was stopped left the document as it was before it beside the
     // file; the user hears of it outside the screen, which shows the file as it is.
     if (const std::string recovery = recoveryFileOf(documentFile.name); !recovery.empty())
-        std::fprintf(stderr, "%s: %s: the document as it was before an interrupted save is in %s\n",
-                     programTitle().c_str(), documentFile.name.c_str(), recovery.c_str());
+        noticeUser(programTitle() + ": " + documentFile.name +
+                       ": the document as it was before an interrupted save is in " + recovery,
+                   "Dokument " + documentFile.name +
+                       ", jak byl pred prerusenym ulozenim, je v souboru " + recovery + ".");
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/keep_responsive.h"
 #include "platform/runtime/program_title.h"
 #include "platform/runtime/unsaved_work.h"
+#include "platform/runtime/user_notice.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ class SdlBackend : public SdlWindow {
         // it can be closed.
         responsive = this;
         setResponsiveHook([] { responsive->answerPendingEvents(); });
+        setNoticeShower([](const std::string& text) { responsive->showNotice(text); });
     }
 
     ~SdlBackend() override {
         if (responsive == this) {
             setResponsiveHook(nullptr);
+            setNoticeShower(nullptr);
             responsive = nullptr;
         }
         if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -155,6 +158,13 @@ class SdlBackend : public SdlWindow {
 
   private:
     static inline SdlBackend* responsive = nullptr;
+
+    // The system's dialog over the window, closed with Enter; a box that cannot be shown
+    // leaves the notice to the error output, which has it already.
+    void showNotice(const std::string& text) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, programTitle().c_str(), text.c_str(),
+                                 window_);
+    }
 
     bool createWindow(const std::string& title) {
         if (!videoStarted_) {
