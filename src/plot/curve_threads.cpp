@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -79,7 +80,11 @@ class CurveThreads {
         }
         const std::size_t threads =
             std::min(static_cast<std::size_t>(curveThreads()), jobs_.size());
-        for (std::size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
+        try {
+            for (std::size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or none: then every curve is swept at its turn.
+        }
     }
 
     ~CurveThreads() {
@@ -191,6 +196,7 @@ class CurveThreads {
 
     // Makes the calls of the job's blocks as they come; false when the curve was refused.
     bool replayed(Job& job) {
+        if (workers_.empty()) return false;
         for (;;) {
             PaintRecord block;
             {

@@ -4,9 +4,9 @@
 // sweep state, never the screen); the calling thread makes the calls of the records in
 // curve order, drawing table curves at their place, so that the screen, the graphics
 // state and the sweep state come out exactly as when the curves are drawn one after
-// the other. A curve whose record meets its bound is swept again, painting, at its turn.
-// The records waiting for their turn share a bounded room; a curve whose record needs
-// more waits for the curves before it to be painted, except the curve whose turn it is.
+// the other. The record of the curve whose turn it is is painted block by block as it
+// is kept; the records of the curves after it share a bounded room, and a curve refused
+// room there is swept again, painting, at its turn.
 
 #include <cstddef>
 
