@@ -16,18 +16,27 @@
 #include "platform/runtime/run_state.h"
 #include "platform/runtime/usable_cores.h"
 #include "plot/curve_sweep.h"
+#include "plot/formula_sweep.h"
 #include "plot/sweep_paint.h"
 
 namespace {
 
 int threadsSet = 0;
-// The records of the widest documents' curves, whose curves draw up to about three million
-// lines each, while they wait for their turn.
-constexpr std::size_t defaultRoom = std::size_t{4} << 20;  // 16 MB
+// The records waiting for their turn. The parts of the widest documents' curves draw
+// up to about three million lines a curve; with 12 MB ten formulas of the widest
+// document take 24 MB at most, and with less the parts wait more.
+constexpr std::size_t defaultRoom = std::size_t{3} << 20;  // 12 MB
 std::size_t roomSet = 0;
+// Below this many samples near the screen a part costs more than it saves.
+constexpr std::int64_t defaultPartSamples = std::int64_t{1} << 20;
+std::int64_t partSamplesSet = 0;
+// Several parts a thread: the records of the parts in progress stay small, and a thread
+// done early takes another part.
+constexpr int partsPerThread = 8;
 const RunStateEntry threadsEntry([] {
     threadsSet = 0;
     roomSet = 0;
+    partSamplesSet = 0;
 });
 
 const CurveSettings& settingsOf(int c) { return document.curves[static_cast<std::size_t>(c)]; }
@@ -56,30 +65,30 @@ CurveSweep continued(const CurveSweep before, CurveSweep end) {
     return end;
 }
 
-// One formula curve swept alone: its calls in blocks, handed over as they fill.
+// One part of a formula curve swept alone: its calls in blocks, handed over as they fill.
 struct Job {
-    int curve = 0;
+    FormulaPart part;
     PaintRecord kept;  // the block being kept
     std::deque<PaintRecord> blocks;
     CurveSweep end;
     bool done = false;
-    bool refused = false;  // room was refused: the curve is swept again at its turn
+    std::size_t held = 0;  // words of its blocks not yet painted
+    bool refused = false;  // room was refused: the part is swept again at its turn
 };
 
-// The curves of one chart, their records and the room they share. The curve whose turn
-// it is always gets room, and its blocks are painted as they come; the others get room
-// while the records waiting hold less than the room, or else are refused. A curve is
+// The parts of one chart, their records and the room they share. The part whose turn
+// it is always gets room, and its blocks are painted as they come. The others get room
+// while the records waiting hold less than the room, or wait for the parts before them
+// to be painted; a part whose own record would not fit in the room is refused. A part is
 // refused only before its turn, so none of its calls has been made.
 class CurveThreads {
   public:
-    CurveThreads(FormulaSlice slice, std::size_t room) : slice_(slice), room_(room) {
-        for (int c = 1; c <= curvesToDraw(); ++c) {
-            if (!isFormulaCurve(c)) continue;
+    CurveThreads(std::vector<FormulaPart> parts, std::size_t threads, std::size_t room)
+        : room_(room) {
+        for (const FormulaPart& part : parts) {
             jobs_.push_back(std::make_unique<Job>());
-            jobs_.back()->curve = c;
+            jobs_.back()->part = part;
         }
-        const std::size_t threads =
-            std::min(static_cast<std::size_t>(curveThreads()), jobs_.size());
         try {
             for (std::size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
@@ -107,16 +116,18 @@ class CurveThreads {
                 drawCurve(c);
                 continue;
             }
-            Job& job = *jobs_[next];
-            {
-                const std::lock_guard lock(mutex_);
-                turn_ = next++;
-            }
-            if (replayed(job)) {
-                sweep = continued(sweep, job.end);
-            } else {
-                const CurveSettings& curve = settingsOf(c);
-                slice_(c, curve.intervalXMinus, curve.intervalXPlus);
+            for (; next < jobs_.size() && jobs_[next]->part.curve == c; ++next) {
+                Job& job = *jobs_[next];
+                {
+                    const std::lock_guard lock(mutex_);
+                    turn_ = next;
+                }
+                changed_.notify_all();
+                if (replayed(job)) {
+                    sweep = continued(sweep, job.end);
+                } else {
+                    drawFormulaPartFast(job.part);
+                }
             }
         }
     }
@@ -145,9 +156,9 @@ class CurveThreads {
                 handOverLocked(job, job.kept);
             } else {
                 job.refused = true;
-                used_ -= paintRecordWords(job.kept);
+                used_ -= job.held;
+                job.held = 0;
                 job.kept = PaintRecord{};
-                for (const PaintRecord& block : job.blocks) used_ -= paintRecordWords(block);
                 job.blocks.clear();
             }
             job.done = true;
@@ -162,8 +173,7 @@ class CurveThreads {
         sweep = aloneStart();
         try {
             startUnpaintedRecord(job.kept, room);
-            const CurveSettings& curve = settingsOf(job.curve);
-            slice_(job.curve, curve.intervalXMinus, curve.intervalXPlus);
+            drawFormulaPartFast(job.part);
             stopPaintRecord();
             job.end = sweep;
             return true;
@@ -177,9 +187,16 @@ class CurveThreads {
     }
 
     bool claim(std::size_t index, std::size_t words) {
-        const std::lock_guard lock(mutex_);
-        if (cancelled_ || (index != turn_ && used_ + words > room_)) return false;
+        std::unique_lock lock(mutex_);
+        Job& job = *jobs_[index];
+        for (;;) {
+            if (cancelled_) return false;
+            if (index == turn_ || used_ + words <= room_) break;
+            if (job.held + words > room_) return false;
+            changed_.wait(lock);
+        }
         used_ += words;
+        job.held += words;
         return true;
     }
 
@@ -206,14 +223,17 @@ class CurveThreads {
                 block = std::move(job.blocks.front());
                 job.blocks.pop_front();
             }
-            sweep.curve = job.curve;
+            sweep.curve = job.part.curve;
             replayPaintRecord(block);
-            const std::lock_guard lock(mutex_);
-            used_ -= paintRecordWords(block);
+            {
+                const std::lock_guard lock(mutex_);
+                used_ -= paintRecordWords(block);
+                job.held -= paintRecordWords(block);
+            }
+            changed_.notify_all();
         }
     }
 
-    FormulaSlice slice_;
     std::size_t room_;
     std::vector<std::unique_ptr<Job>> jobs_;
     std::vector<std::thread> workers_;
@@ -233,14 +253,20 @@ void setCurveThreads(int n) { threadsSet = std::max(n, 0); }
 
 void setCurveRecordRoom(std::size_t words) { roomSet = words; }
 
-bool curvesGainFromThreads() {
-    if (curveThreads() < 2) return false;
-    int formulas = 0;
-    for (int c = 1; c <= curvesToDraw(); ++c) formulas += isFormulaCurve(c) ? 1 : 0;
-    return formulas >= 2;
-}
+void setCurvePartSamples(std::int64_t samples) { partSamplesSet = samples; }
 
-void drawCurvesOnThreads(FormulaSlice slice) {
-    CurveThreads threads(slice, roomSet > 0 ? roomSet : defaultRoom);
-    threads.draw();
+bool drawCurvesOnThreads() {
+    const int threads = curveThreads();
+    if (threads < 2) return false;
+    std::vector<FormulaPart> parts;
+    for (int c = 1; c <= curvesToDraw(); ++c) {
+        if (!isFormulaCurve(c)) continue;
+        const std::vector<FormulaPart> cut = formulaCurveParts(
+            c, threads * partsPerThread, partSamplesSet > 0 ? partSamplesSet : defaultPartSamples);
+        parts.insert(parts.end(), cut.begin(), cut.end());
+    }
+    if (parts.size() < 2) return false;
+    const std::size_t workers = std::min(static_cast<std::size_t>(threads), parts.size());
+    CurveThreads(std::move(parts), workers, roomSet > 0 ? roomSet : defaultRoom).draw();
+    return true;
 }

@@ -1,16 +1,16 @@
 #pragma once
-// Formula curves swept on threads of their own. Each curve's sweep is kept in a record
-// of its graphics calls without painting (a sweep reads only the document and its own
-// sweep state, never the screen); the calling thread makes the calls of the records in
-// curve order, drawing table curves at their place, so that the screen, the graphics
-// state and the sweep state come out exactly as when the curves are drawn one after
-// the other. The record of the curve whose turn it is is painted block by block as it
-// is kept; the records of the curves after it share a bounded room, and a curve refused
-// room there is swept again, painting, at its turn.
+// Formula curves swept on threads. Each formula curve, cut into parts where it is long
+// (plot/formula_sweep.h), has each part swept on a thread of its own into a record of
+// its graphics calls without painting (a sweep reads only the document and its own sweep
+// state, never the screen); the calling thread makes the calls of the records in curve
+// and part order, drawing table curves at their place, so that the screen, the graphics
+// state and the sweep state come out exactly as when the curves are drawn one after the
+// other. The record of the part whose turn it is is painted block by block as it is
+// kept; the records of the parts after it share a bounded room, and a part refused room
+// there is swept again, painting, at its turn.
 
 #include <cstddef>
-
-using FormulaSlice = void (*)(int c, long double from, long double to);
+#include <cstdint>
 
 // The threads the formula curves are swept on: as set by setCurveThreads, or else as
 // many as the process may use.
@@ -20,11 +20,11 @@ void setCurveThreads(int n);
 // The words of memory the records waiting for their turn may hold together; 0 returns
 // to the default.
 void setCurveRecordRoom(std::size_t words);
+// The fewest samples near the screen a part of a curve has; 0 returns to the default.
+void setCurvePartSamples(std::int64_t samples);
 
-// Whether drawCurvesOnThreads would sweep the curves of the document on more than one
-// thread: there are at least two threads and two formula curves.
-bool curvesGainFromThreads();
 // For c = 1 to curvesToDraw(): lineStarted := FALSE, then drawCurve(c) for a table
-// curve, slice(c, intervalXMinus, intervalXPlus) for a formula curve, the formula
-// curves swept on up to curveThreads() threads.
-void drawCurvesOnThreads(FormulaSlice slice);
+// curve, the fast formula sweep for a formula curve, with the parts of the formula
+// curves swept on up to curveThreads() threads. false, with nothing drawn, when there
+// would be fewer than two parts or threads: then the caller draws the curves itself.
+bool drawCurvesOnThreads();

@@ -65,12 +65,12 @@ void endKeeping() {
 }
 
 // Room for one more entry of `entries`, each `words` words, claimed while the record is
-// kept without painting: the calls of a block at once (with the last row of a column
-// run beyond it), far entries as they come.
+// kept without painting: doubling from a small start, the calls up to a block (with the
+// last row of a column run beyond it).
 template <typename Entry>
-void makeRoom(std::vector<Entry>& entries, std::size_t words, std::size_t first) {
+void makeRoom(std::vector<Entry>& entries, std::size_t words, std::size_t most) {
     if (unpaintedRoom == nullptr || entries.size() < entries.capacity()) return;
-    const std::size_t grown = std::max(entries.capacity() * 2, first);
+    const std::size_t grown = std::min(std::max<std::size_t>(entries.capacity() * 2, 256), most);
     if (!unpaintedRoom->claim((grown - entries.capacity()) * words)) endKeeping();
     entries.reserve(grown);
 }
@@ -102,7 +102,7 @@ void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr, std::ui
         PaintRecord::Far entry{p.x, p.y, {}};
         if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof entry.text));
         word |= farBit | static_cast<std::uint32_t>(r.far.size());
-        makeRoom(r.far, sizeof entry / sizeof word, 64);
+        makeRoom(r.far, sizeof entry / sizeof word, paintBlock + 1);
         r.far.push_back(entry);
     }
     keepWord(word);

@@ -432,14 +432,15 @@ TEST_F(FormulaSweepTest, ExtremeDocumentSlices) {
 
 }  // namespace
 
-// The formula curves swept on threads of their own and painted from their records in
-// curve order must leave exactly what the same loop leaves on one thread. A record room
-// of one word refuses every record before its turn, so those curves are swept again.
+// The formula curves swept on threads, whole or in parts, and painted from their records
+// in order must leave exactly what the same loop leaves on one thread. A record room of
+// one word refuses every record before its turn, so those parts are swept again.
 class FormulaThreadsTest : public FormulaSweepTest {
   protected:
     void TearDown() override {
         setCurveThreads(0);
         setCurveRecordRoom(0);
+        setCurvePartSamples(0);
         FormulaSweepTest::TearDown();
     }
 
@@ -449,14 +450,21 @@ class FormulaThreadsTest : public FormulaSweepTest {
         return drawnBy(drawFormulaCurvesFast, justification);
     }
 
-    // Threads against one thread, with the default room and with one that refuses.
+    // Threads against one thread: with the default room, with a small one that makes
+    // parts wait, and with one that refuses; curves whole and cut into parts of a few
+    // samples.
     static ::testing::AssertionResult sameOnThreads(int justification) {
         const Outcome alone = drawnOn(1, 0, justification);
         for (const int threads : {2, 4}) {
-            for (const std::size_t room : {std::size_t{0}, std::size_t{1}}) {
-                ::testing::AssertionResult result =
-                    same(alone, drawnOn(threads, room, justification));
-                if (!result) return result << "threads " << threads << " room " << room;
+            for (const std::size_t room : {std::size_t{0}, std::size_t{2048}, std::size_t{1}}) {
+                for (const std::int64_t part : {0, 1, 16, 200}) {
+                    setCurvePartSamples(part);
+                    ::testing::AssertionResult result =
+                        same(alone, drawnOn(threads, room, justification));
+                    if (!result)
+                        return result << "threads " << threads << " room " << room
+                                      << " part samples " << part;
+                }
             }
         }
         return ::testing::AssertionSuccess();
