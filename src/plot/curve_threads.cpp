@@ -22,9 +22,9 @@
 namespace {
 
 int threadsSet = 0;
-// The records waiting for their turn. The parts of the widest documents' curves draw
-// up to about three million lines a curve; with 12 MB ten formulas of the widest
-// document take 24 MB at most, and with less the parts wait more.
+// The records waiting for their turn. The widest documents' curves draw up to about
+// three million lines each; with 12 MB the widest document with ten formulas takes about
+// 20 MB as a whole process, and with less room its parts wait more.
 constexpr std::size_t defaultRoom = std::size_t{3} << 20;  // 12 MB
 std::size_t roomSet = 0;
 // Below this many samples near the screen a part costs more than it saves.
@@ -42,11 +42,11 @@ const RunStateEntry threadsEntry([] {
 const CurveSettings& settingsOf(int c) { return document.curves[static_cast<std::size_t>(c)]; }
 bool isFormulaCurve(int c) { return settingsOf(c).tableInput == 0; }
 
-// What a curve swept alone starts from, in place of what the curves before it leave.
-// A curve's sweep never reads those: its value and pixel are only set, never read, before
-// its first sample with a value, its position before its first sample. Where the curve
+// What a part swept alone starts from, in place of what the parts before it leave. A
+// part's sweep never reads those: its value and pixel are only set, never read, before
+// its first sample with a value, its position before its first sample. Where the part
 // sets none of them (no sample has a value, the formula does not parse) they keep what
-// the curves before left.
+// the parts before left.
 constexpr ScreenPoint unsetPixel{farCoordinate + 1, farCoordinate + 1};
 
 CurveSweep aloneStart() {
@@ -67,9 +67,14 @@ CurveSweep continued(const CurveSweep before, CurveSweep end) {
 
 // One part of a formula curve swept alone: its calls in blocks, handed over as they fill.
 struct Job {
+    struct Block {
+        PaintRecord calls;
+        std::size_t words;  // claimed for it
+    };
     FormulaPart part;
     PaintRecord kept;  // the block being kept
-    std::deque<PaintRecord> blocks;
+    std::size_t keptWords = 0;
+    std::deque<Block> blocks;
     CurveSweep end;
     bool done = false;
     std::size_t held = 0;  // words of its blocks not yet painted
@@ -92,7 +97,7 @@ class CurveThreads {
         try {
             for (std::size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
-            // Fewer threads, or none: then every curve is swept at its turn.
+            // Fewer threads, or none: then every part is swept at its turn.
         }
     }
 
@@ -159,6 +164,7 @@ class CurveThreads {
                 used_ -= job.held;
                 job.held = 0;
                 job.kept = PaintRecord{};
+                job.keptWords = 0;
                 job.blocks.clear();
             }
             job.done = true;
@@ -167,7 +173,7 @@ class CurveThreads {
         }
     }
 
-    // Whether the curve's sweep kept all its calls.
+    // Whether the part's sweep kept all its calls.
     bool sweepAlone(Job& job, std::size_t index) {
         Room room(*this, index);
         sweep = aloneStart();
@@ -197,6 +203,7 @@ class CurveThreads {
         }
         used_ += words;
         job.held += words;
+        job.keptWords += words;
         return true;
     }
 
@@ -207,15 +214,16 @@ class CurveThreads {
     }
 
     void handOverLocked(Job& job, PaintRecord& record) {
-        job.blocks.push_back(std::move(record));
+        job.blocks.push_back({std::move(record), job.keptWords});
         record = PaintRecord{};
+        job.keptWords = 0;
     }
 
-    // Makes the calls of the job's blocks as they come; false when the curve was refused.
+    // Makes the calls of the job's blocks as they come; false when the part was refused.
     bool replayed(Job& job) {
         if (workers_.empty()) return false;
         for (;;) {
-            PaintRecord block;
+            Job::Block block;
             {
                 std::unique_lock lock(mutex_);
                 changed_.wait(lock, [&] { return job.done || !job.blocks.empty(); });
@@ -224,11 +232,11 @@ class CurveThreads {
                 job.blocks.pop_front();
             }
             sweep.curve = job.part.curve;
-            replayPaintRecord(block);
+            replayPaintRecord(block.calls);
             {
                 const std::lock_guard lock(mutex_);
-                used_ -= paintRecordWords(block);
-                job.held -= paintRecordWords(block);
+                used_ -= block.words;
+                job.held -= block.words;
             }
             changed_.notify_all();
         }

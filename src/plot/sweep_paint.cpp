@@ -259,11 +259,6 @@ void stopPaintRecord() {
     unpaintedRoom = nullptr;
 }
 
-std::size_t paintRecordWords(const PaintRecord& record) {
-    return record.calls.capacity() +
-           record.far.capacity() * (sizeof(PaintRecord::Far) / sizeof(std::uint32_t));
-}
-
 void replayPaintRecord(const PaintRecord& record) {
     const int lineColour = sweptCurve().lineColour;
     const bool skipAgain = againChangesNothing();

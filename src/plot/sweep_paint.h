@@ -80,7 +80,5 @@ struct PaintRecordEnded {};
 // later, block by block, on the thread that paints. No line is flagged unchanged.
 // stopPaintRecord ends it.
 void startUnpaintedRecord(PaintRecord& record, PaintRecordRoom& room);
-// The words of memory the record holds.
-std::size_t paintRecordWords(const PaintRecord& record);
 // Makes the kept calls again for the current curve (sweep.curve), with its settings.
 void replayPaintRecord(const PaintRecord& record);
