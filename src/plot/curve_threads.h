@@ -6,8 +6,8 @@
 // and part order, drawing table curves at their place, so that the screen, the graphics
 // state and the sweep state come out exactly as when the curves are drawn one after the
 // other. The record of the part whose turn it is is painted block by block as it is
-// kept; the records of the parts after it share a bounded room, and a part refused room
-// there is swept again, painting, at its turn.
+// kept; the records of the parts after it share a bounded room, where a part waits for
+// room, and a part whose own record would not fit is swept again, painting, at its turn.
 
 #include <cstddef>
 #include <cstdint>
