@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ProgramHalt& halt) {
         closeFile(documentFile);
         if (halt.exitCode != 2) std::abort();
+        resetRunState();
         return 0;
     }
     closeFile(documentFile);
@@ -46,5 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ScriptEnded&) {
         std::abort();  // the chart must take no more than its two keys
     }
+    // Nothing of the run stays allocated: libFuzzer runs an input again to look for a
+    // leak whenever it ends holding more allocations than it started with.
+    resetRunState();
     return 0;
 }

@@ -91,5 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!passesCheck("copy.tov")) std::abort();
     loadFrom("copy.tov");
     if (writeTo("copy2.tov") != written) std::abort();
+    // Nothing of the run stays allocated: libFuzzer runs an input again to look for a
+    // leak whenever it ends holding more allocations than it started with.
+    resetRunState();
     return 0;
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-std::unique_ptr<ScriptBackend> backend;
+std::string feedKeys;
+std::unique_ptr<KeyFeed> backend;
 std::filesystem::path scratchFolder;
 
 void removeScratchFolder() {
@@ -48,9 +49,16 @@ void writeFuzzFile(const std::string& name, const std::uint8_t* data, std::size_
     if (std::fclose(out) != 0) std::abort();
 }
 
+unsigned char KeyFeed::waitForKey(const Surface&) {
+    if (position_ >= size_) throw ScriptEnded{};
+    return data_[position_++];
+}
+
 void startHeadlessScreen(const std::string& keys) {
     setActiveBackend(nullptr);
-    backend = std::make_unique<ScriptBackend>(keys);
+    feedKeys = keys;
+    backend = std::make_unique<KeyFeed>(reinterpret_cast<const std::uint8_t*>(feedKeys.data()),
+                                        feedKeys.size());
     setActiveBackend(backend.get());
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");

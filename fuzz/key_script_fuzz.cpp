@@ -6,8 +6,12 @@
 // - the scratch file never exists while the program waits for a key;
 // - every document in the folder, the ones the run saved included, passes the check.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -19,59 +23,20 @@
 #include "platform/files/text_file.h"
 #include "platform/graphics/backend.h"
 #include "platform/runtime/halt.h"
+#include "platform/runtime/run_state.h"
 #include "shell/program.h"
 
 namespace {
 
-// Keys from the input, without keeping pictures of the screen.
-class KeyFeed : public Backend {
+// Keys from the input; the scratch file must be gone whenever the program waits.
+class CheckedKeyFeed : public KeyFeed {
   public:
-    KeyFeed(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool openScreen(const std::string&) override { return true; }
-    void closeScreen() override {}
-    unsigned char waitForKey(const Surface&) override {
-        if (std::filesystem::exists("tovra.tmp")) std::abort();
-        if (position_ >= size_) throw ScriptEnded{};
-        return data_[position_++];
+    using KeyFeed::KeyFeed;
+    unsigned char waitForKey(const Surface& surface) override {
+        if (access("tovra.tmp", F_OK) == 0) std::abort();
+        return KeyFeed::waitForKey(surface);
     }
-    void delay(const Surface&, unsigned) override {}
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t position_ = 0;
 };
-
-void writeDocument(const char* name) {
-    assignFile(documentFile, name);
-    rewriteFile(documentFile);
-    if (ioResult() != 0 || writeDocumentLines() != 0) std::abort();
-    closeFile(documentFile);
-    if (ioResult() != 0) std::abort();
-}
-
-void prepareFolder() {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        std::filesystem::remove_all(entry.path(), ignored);
-    document = {};
-    resetDocument();
-    writeDocument("a.tov");
-    document.curveCount = 10;
-    for (int i = 1; i <= 10; ++i) {
-        CurveSettings& curve = document.curves[static_cast<std::size_t>(i)];
-        curve.tableInput = 1;
-        curve.readingOn = 1;
-        for (int j = 1; j <= 10; ++j) {
-            curve.table.tableX[static_cast<std::size_t>(j)] = static_cast<float>(j - 5);
-            curve.table.tableY[static_cast<std::size_t>(j)] = static_cast<float>(i * j % 7 - 3);
-        }
-    }
-    writeDocument("b.tov");
-    const std::string help =
-        "[0,0]\r\n#6Novy\r\ndokument\r\n\r\n[1,1]\r\nUlozit\r\n\r\n[5,0]\r\nZpet#9\r\n";
-    writeFuzzFile("tovra.hlp", reinterpret_cast<const std::uint8_t*>(help.data()), help.size());
-}
 
 bool passesCheck(const std::filesystem::path& file) {
     assignFile(documentFile, file.filename().string());
@@ -88,12 +53,71 @@ bool passesCheck(const std::filesystem::path& file) {
     return good;
 }
 
+// The document in memory as the program writes it; that file must pass the check.
+std::string documentText() {
+    assignFile(documentFile, "document.tmp");
+    rewriteFile(documentFile);
+    if (ioResult() != 0 || writeDocumentLines() != 0) std::abort();
+    closeFile(documentFile);
+    if (ioResult() != 0 || !passesCheck("document.tmp")) std::abort();
+    std::ifstream in("document.tmp", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    std::filesystem::remove("document.tmp");
+    return text;
+}
+
+// The two documents the folder starts with, written by the program once per process.
+struct StartDocuments {
+    std::string a, b;
+};
+
+StartDocuments makeStartDocuments() {
+    StartDocuments start;
+    document = {};
+    resetDocument();
+    start.a = documentText();
+    document.curveCount = 10;
+    for (int i = 1; i <= 10; ++i) {
+        CurveSettings& curve = document.curves[static_cast<std::size_t>(i)];
+        curve.tableInput = 1;
+        curve.readingOn = 1;
+        for (int j = 1; j <= 10; ++j) {
+            curve.table.tableX[static_cast<std::size_t>(j)] = static_cast<float>(j - 5);
+            curve.table.tableY[static_cast<std::size_t>(j)] = static_cast<float>(i * j % 7 - 3);
+        }
+    }
+    start.b = documentText();
+    return start;
+}
+
+void writeText(const char* name, const std::string& text) {
+    writeFuzzFile(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+const StartDocuments& prepareFolder() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path(), ignored);
+    static const StartDocuments start = makeStartDocuments();
+    writeText("a.tov", start.a);
+    writeText("b.tov", start.b);
+    writeText("tovra.hlp",
+              "[0,0]\r\n#6Novy\r\ndokument\r\n\r\n[1,1]\r\nUlozit\r\n\r\n[5,0]\r\nZpet#9\r\n");
+    return start;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareFuzzProcess();
-    prepareFolder();
-    KeyFeed keys(data, size);
+    const StartDocuments& start = prepareFolder();
+    CheckedKeyFeed keys(data, size);
     setActiveBackend(&keys);
     int exitCode = -1;
     try {
@@ -102,7 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     setActiveBackend(nullptr);
     if (exitCode != -1 && exitCode != 0) std::abort();
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        if (entry.path().extension() == ".tov" && !passesCheck(entry.path())) std::abort();
+    // What the run still holds (the pointer offers of its last key wait and the like) is
+    // let go: libFuzzer runs an input a second time to look for a leak whenever it ends
+    // holding more allocations than it started with.
+    resetRunState();
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        if (entry.path().extension() != ".tov") continue;
+        // A start document, which passed the check when it was made, needs no second one.
+        const std::string text = contentOf(entry.path());
+        if (text != start.a && text != start.b && !passesCheck(entry.path())) std::abort();
+    }
     return 0;
 }

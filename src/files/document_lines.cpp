@@ -1,5 +1,6 @@
 #include "files/document_lines.h"
 
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <type_traits>
@@ -7,6 +8,7 @@
 
 #include "core/data_number.h"
 #include "core/document_state.h"
+#include "files/document_format.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ using LineField = std::variant<std::uint8_t*, std::uint16_t*, std::int16_t*, std
 CurveSettings& curve(int i) { return document.curves[static_cast<std::size_t>(i)]; }
 
 // The field of line n; within a block of ten curve lines, curve i is line first + i - 1.
-LineField fieldOfLine(int n) {
+LineField findFieldOfLine(int n) {
     DocumentState& d = document;
     switch (n) {
         case 1: return &d.axisColour;
@@ -115,6 +117,18 @@ LineField fieldOfLine(int n) {
     }
     if (n >= 460 && n <= 469) return &curve(n - 459).readingX;
     std::abort();  // no such line: a programming error
+}
+
+// The fields looked up once: every document read or written goes through all of them.
+LineField fieldOfLine(int n) {
+    static const std::array<LineField, documentLines> fields = [] {
+        std::array<LineField, documentLines> all;
+        for (int line = 1; line <= documentLines; ++line)
+            all[static_cast<std::size_t>(line - 1)] = findFieldOfLine(line);
+        return all;
+    }();
+    if (n < 1 || n > documentLines) std::abort();  // no such line: a programming error
+    return fields[static_cast<std::size_t>(n - 1)];
 }
 
 template <class... F>

@@ -56,19 +56,32 @@ bool isGoodCislo(std::string_view line) {
     return true;
 }
 
-bool isGoodFunkce(std::string_view line) {
-    constexpr std::string_view allowed = "()*+,-./0123456789:ACELOPSTX^ix";
-    for (char c : line)
-        if (allowed.find(c) == std::string_view::npos) return false;
-    return true;
-}
+// Which bytes a kind of line may hold, as a table: a line is looked at byte by byte,
+// and a search through the allowed characters for each byte cost more than the rest of
+// the check.
+class ByteSet {
+  public:
+    constexpr explicit ByteSet(std::string_view bytes) {
+        for (const char c : bytes) in_[static_cast<unsigned char>(c)] = true;
+    }
+    bool holdsAll(std::string_view line) const {
+        for (const char c : line)
+            if (!in_[static_cast<unsigned char>(c)]) return false;
+        return true;
+    }
+
+  private:
+    std::array<bool, 256> in_{};
+};
+
+constexpr ByteSet funkceBytes("()*+,-./0123456789:ACELOPSTX^ix");
+// Only the capital exponent letter.
+constexpr ByteSet dataBytes(" +-.0123456789E");
+
+bool isGoodFunkce(std::string_view line) { return funkceBytes.holdsAll(line); }
 
 bool isGoodData(std::string_view line) {
-    constexpr std::string_view allowed = " +-.0123456789E";
-    for (char c : line)
-        if (allowed.find(c) == std::string_view::npos) return false;
-    // Only the capital letter is among the allowed characters.
-    return line.find('.') == 2 && holdsSignedExponent(line);
+    return dataBytes.holdsAll(line) && line.find('.') == 2 && holdsSignedExponent(line);
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "menu/menu_engine.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
+
+#include "core/document_state.h"
 #include "core/menu_state.h"
 #include "menu/icon_pictures.h"
 #include "menu/icon_pointer.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_snapshot.h"
 #include "platform/graphics/keyboard.h"
 
 namespace {
@@ -39,9 +47,10 @@ void paintIcon(std::int16_t x, std::int16_t y) {
     drawIconPicture(x, y);
 }
 
-// The icon of slot paintIndex at the paint cursor; the cursor moves on, six to a row.
-void paintNextIcon() {
-    paintIcon(menu.paintX, menu.paintY);
+// The icon of slot paintIndex at the paint cursor (unless the pass puts back what it
+// painted before); the cursor moves on, six to a row.
+void paintNextIcon(bool paint) {
+    if (paint) paintIcon(menu.paintX, menu.paintY);
     offerIconPointerKeys(menu.paintIndex, menu.paintX, menu.paintY, menu.selected,
                          ((pageNumberSlots >> menu.paintIndex) & 1u) != 0);
     ++menu.paintIndex;
@@ -52,12 +61,82 @@ void paintNextIcon() {
     }
 }
 
+// Every picture is drawn from the page, its slots, the highlight, the document, the
+// screen and the drawing settings alone. A pass that finds all of them as one of the
+// last painted passes found them paints exactly what that pass painted: it puts that
+// back instead. Most keys a page reads change nothing, or move the highlight back and
+// forth, and then cost no painting.
+static_assert(std::is_trivially_copyable_v<DocumentState>);
+
+struct PaintedPass {
+    bool kept = false;
+    bool changedNothing = false;  // after is before: putting it back is nothing to do
+    unsigned lastUse = 0;
+    MenuPage page{};
+    std::uint8_t iconCount = 0;
+    std::uint8_t selected = 0;
+    std::uint32_t numberSlots = 0;
+    DocumentState documentThen;
+    GraphicsSnapshot before, after;
+
+    bool matchesNow() const {
+        return kept && page == menu.page && iconCount == menu.iconCount &&
+               selected == menu.selected && numberSlots == pageNumberSlots &&
+               std::memcmp(&documentThen, &document, sizeof document) == 0 && before.matchesNow();
+    }
+    void takeInputs() {
+        page = menu.page;
+        iconCount = menu.iconCount;
+        selected = menu.selected;
+        numberSlots = pageNumberSlots;
+        std::memcpy(&documentThen, &document, sizeof document);
+        before.take();
+    }
+};
+
+constexpr std::size_t keptPasses = 6;
+
+std::array<PaintedPass, keptPasses>& paintedPasses() {
+    static std::array<PaintedPass, keptPasses> passes;
+    return passes;
+}
+
+// The kept pass that matches now, or nullptr.
+PaintedPass* matchingPass() {
+    for (PaintedPass& pass : paintedPasses())
+        if (pass.matchesNow()) return &pass;
+    return nullptr;
+}
+
+PaintedPass& leastRecentPass() {
+    auto& passes = paintedPasses();
+    return *std::min_element(
+        passes.begin(), passes.end(),
+        [](const PaintedPass& a, const PaintedPass& b) { return a.lastUse < b.lastUse; });
+}
+
 // Paints every icon of the current page, reads one key into lastKey and applies it.
 void runMenu() {
     menu.paintY = gridTop;
     menu.paintX = gridLeft;
+    static unsigned passNumber = 0;
+    // A drawing record wants every drawing call, so it is made every time.
+    PaintedPass* const kept = activeDrawingRecord == nullptr ? matchingPass() : nullptr;
+    PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
+    pass.lastUse = ++passNumber;
+    if (kept != nullptr) {
+        if (!pass.changedNothing) pass.after.putBack();
+    } else {
+        pass.kept = false;
+        pass.takeInputs();
+    }
     // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
-    while (menu.paintIndex != menu.iconCount) paintNextIcon();
+    while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
+    if (kept == nullptr) {
+        pass.after.take();
+        pass.changedNothing = pass.after.sameAs(pass.before);
+        pass.kept = true;
+    }
     // The start page has no "Zpet".
     if (menu.page != MenuPage::StartPage) offerBackPointerKey();
     menu.lastKey = ReadKey();

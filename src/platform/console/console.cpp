@@ -7,7 +7,11 @@
 
 namespace {
 
+// The rows are kept as a ring: `topRow` is the index in model.cells of screen row 1, so
+// that a scroll, which every reported line of a long list makes, blanks one row instead
+// of moving all of them. consoleModel() puts the rows back in screen order.
 ConsoleModel model;
+std::size_t topRow = 0;
 const RunStateEntry consoleEntry([] { resetConsole(); });
 
 ConsoleCell blankCell() {
@@ -17,6 +21,10 @@ ConsoleCell blankCell() {
     return cell;
 }
 
+std::array<ConsoleCell, consoleColumns>& screenRow(int row) {
+    return model.cells[(topRow + static_cast<std::size_t>(row - 1)) % consoleRows];
+}
+
 // The cursor goes to the start of the next row; at the bottom the rows move up and a
 // blank row in the current colours comes in.
 void nextLine() {
@@ -24,24 +32,10 @@ void nextLine() {
     if (model.row < consoleRows) {
         ++model.row;
     } else {
-        // A move, not a rotation: the top row is dropped anyway.
-        std::copy(model.cells.begin() + 1, model.cells.end(), model.cells.begin());
-        model.cells.back().fill(blankCell());
+        model.cells[topRow].fill(blankCell());
+        topRow = (topRow + 1) % consoleRows;
     }
     consoleEcho::newLine();
-}
-
-void putCharacter(char c) {
-    ConsoleCell& cell = model.cells[static_cast<std::size_t>(model.row - 1)]
-                                   [static_cast<std::size_t>(model.column - 1)];
-    cell.character = c;
-    cell.colour = static_cast<std::uint8_t>(model.colour);
-    cell.background = static_cast<std::uint8_t>(model.background);
-    consoleEcho::character(static_cast<unsigned char>(c), model.colour, model.background);
-    if (model.column < consoleColumns)
-        ++model.column;
-    else
-        nextLine();
 }
 
 }  // namespace
@@ -60,6 +54,7 @@ void ClrScr() {
     // Text after the clear starts at the start of a line on the terminal too.
     if (model.column != 1) consoleEcho::newLine();
     for (auto& row : model.cells) row.fill(blankCell());
+    topRow = 0;
     model.column = 1;
     model.row = 1;
     consoleEcho::clearScreen();
@@ -78,7 +73,25 @@ int WhereX() { return model.column; }
 int WhereY() { return model.row; }
 
 void consoleWrite(std::string_view text) {
-    for (const char c : text) putCharacter(c);
+    // A row at a time: the characters up to the row's end, then the line break that
+    // writing into the last column makes.
+    while (!text.empty()) {
+        const auto room = static_cast<std::size_t>(consoleColumns - model.column + 1);
+        const std::string_view part = text.substr(0, room);
+        text.remove_prefix(part.size());
+        ConsoleCell* cell = screenRow(model.row).data() + (model.column - 1);
+        for (const char c : part) {
+            cell->character = c;
+            cell->colour = static_cast<std::uint8_t>(model.colour);
+            cell->background = static_cast<std::uint8_t>(model.background);
+            ++cell;
+            consoleEcho::character(static_cast<unsigned char>(c), model.colour, model.background);
+        }
+        if (part.size() < room)
+            model.column += static_cast<int>(part.size());
+        else
+            nextLine();
+    }
 }
 
 void consoleWriteLine(std::string_view text) {
@@ -95,10 +108,16 @@ std::string ConsoleModel::rowText(int r) const {
     return text;
 }
 
-const ConsoleModel& consoleModel() { return model; }
+const ConsoleModel& consoleModel() {
+    std::rotate(model.cells.begin(), model.cells.begin() + static_cast<std::ptrdiff_t>(topRow),
+                model.cells.end());
+    topRow = 0;
+    return model;
+}
 
 void resetConsole() {
     model = ConsoleModel{};
+    topRow = 0;
     consoleEcho::reset();
 }
 

@@ -61,6 +61,7 @@ void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
     std::free(stream->buffer);
     if (stream->output >= 0) close(stream->output);
     if (stream->reading >= 0) close(stream->reading);
+    keepFirstReadBlock(*stream);
     // A safe rewrite that did not finish leaves no temporary file.
     if (!stream->temporaryName.empty()) unlink(stream->temporaryName.c_str());
     delete stream;

@@ -33,11 +33,13 @@ constexpr std::size_t firstBlock = 64 * 1024;
 constexpr std::size_t largeBlock = 4 * 1024 * 1024;
 constexpr unsigned blocksBetweenAnswers = 16;
 
+thread_local std::unique_ptr<char[]> spareFirstBlock;
+
 // Reads the next block; false at the end of the file or on a failure (then recorded).
 bool refill(TextFile& file) {
     TextFileStream& stream = *file.stream;
     if (!stream.input) {
-        stream.input.reset(new char[firstBlock]);
+        stream.input = takeFirstReadBlock();
         stream.inputCapacity = firstBlock;
     } else if (stream.inputEnd == stream.inputCapacity) {
         // The last block was full: the file goes on.
@@ -109,6 +111,15 @@ void takeLineFeed(TextFile& file) {
 bool isSeparator(int c) { return c != noCharacter && c <= ' '; }
 
 }  // namespace
+
+std::unique_ptr<char[]> takeFirstReadBlock() {
+    if (spareFirstBlock) return std::move(spareFirstBlock);
+    return std::unique_ptr<char[]>(new char[firstBlock]);
+}
+
+void keepFirstReadBlock(TextFileStream& stream) {
+    if (stream.inputCapacity == firstBlock) spareFirstBlock = std::move(stream.input);
+}
 
 std::string readLine(TextFile& file) {
     std::string line;

@@ -32,6 +32,12 @@ struct TextFileStream {
     std::size_t bufferSize = 0;
 };
 
+// The first read block of a file, kept from the file read before: documents are opened
+// and read again and again, and a fresh block each time cost more than the reading.
+std::unique_ptr<char[]> takeFirstReadBlock();
+// Gives a stream's first read block back for the next file (a larger one goes).
+void keepFirstReadBlock(TextFileStream& stream);
+
 inline bool writesSafely(const TextFile& file) { return file.stream && file.stream->output >= 0; }
 
 // The open stream of the handle, or nullptr when it has none.

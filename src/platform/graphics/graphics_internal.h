@@ -25,6 +25,8 @@ struct GraphicsState {
     int textVertical = TOP_TEXT;
     Coord currentX = 0;
     Coord currentY = 0;
+
+    bool operator==(const GraphicsState&) const = default;
 };
 
 GraphicsState& graphicsState();

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Far more than a 64-bit significand needs to round right; the dropped rest is
-// remembered as one sticky digit.
-constexpr std::size_t keptDigits = 800;
 // Any exponent beyond this is out of range whatever the mantissa; saturating keeps the
 // arithmetic exact.
 constexpr long long exponentLimit = 100000000;
@@ -29,7 +26,7 @@ void DecimalScanner::feed(char c) {
         case Stage::Fraction:
             if (isDigit(c)) {
                 mantissaDigitSeen_ = true;
-                const bool leadingZero = digits_.empty() && c == '0';
+                const bool leadingZero = digitCount_ == 0 && c == '0';
                 if (stage_ == Stage::Integer) {
                     // Every integer digit after the leading zeros moves the point right.
                     if (!leadingZero && pointShift_ < exponentLimit) ++pointShift_;
@@ -38,8 +35,8 @@ void DecimalScanner::feed(char c) {
                     if (pointShift_ > -exponentLimit) --pointShift_;
                 }
                 if (leadingZero) return;
-                if (digits_.size() < keptDigits)
-                    digits_.push_back(c);
+                if (digitCount_ < keptDigits)
+                    digits_[digitCount_++] = c;
                 else if (c != '0')
                     droppedNonZero_ = true;
                 return;
@@ -84,7 +81,7 @@ std::string DecimalScanner::scientific(bool exponentCounts) const {
     // so the sum cannot overflow.
     const long long written = exponentCounts ? (exponentNegative_ ? -exponent_ : exponent_) : 0;
     std::string text = negative_ ? "-0." : "0.";
-    text += digits_;
+    text.append(digits_.data(), digitCount_);
     if (droppedNonZero_) text.push_back('1');
     text += 'e';
     text += std::to_string(pointShift_ + written);
@@ -92,27 +89,31 @@ std::string DecimalScanner::scientific(bool exponentCounts) const {
 }
 
 long double DecimalScanner::value() const {
-    if (!wellFormed() || digits_.empty()) return 0.0L;
+    if (!wellFormed() || digitCount_ == 0) return 0.0L;
     return std::strtold(scientific(true).c_str(), nullptr);
 }
 
 float DecimalScanner::prefixFloat() const {
     if (!mantissaDigitSeen_) return 0.0f;
-    if (digits_.empty()) return negative_ ? -0.0f : 0.0f;
+    if (digitCount_ == 0) return negative_ ? -0.0f : 0.0f;
     return std::strtof(scientific(exponentDigitSeen_).c_str(), nullptr);
 }
 
 long long DecimalScanner::leadingPower() const {
-    if (digits_.empty()) return 0;
+    if (digitCount_ == 0) return 0;
     const long long written = exponentDigitSeen_ ? (exponentNegative_ ? -exponent_ : exponent_) : 0;
     return pointShift_ - 1 + written;
 }
 
 bool holdsSignedExponent(std::string_view text) {
-    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-        if (isDigit(text[i]) && (text[i + 1] == 'E' || text[i + 1] == 'e') &&
-            (text[i + 2] == '+' || text[i + 2] == '-') && isDigit(text[i + 3]))
-            return true;
+    // Only the exponent letters are looked at closely: a long text has few of them.
+    for (const char letter : {'E', 'e'}) {
+        for (std::size_t at = text.find(letter, 1);
+             at != std::string_view::npos && at + 2 < text.size(); at = text.find(letter, at + 1)) {
+            if (isDigit(text[at - 1]) && (text[at + 1] == '+' || text[at + 1] == '-') &&
+                isDigit(text[at + 2]))
+                return true;
+        }
     }
     return false;
 }

@@ -5,6 +5,8 @@
 // from it. The scanner takes a token character by character and keeps a bounded number
 // of digits however long it is, so that a huge token costs no memory.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,10 @@ class DecimalScanner {
     // prefix.
     void feed(char c);
     void feed(std::string_view text) {
-        for (const char c : text) feed(c);
+        for (const char c : text) {
+            if (stage_ == Stage::Bad) return;  // the rest is ignored anyway
+            feed(c);
+        }
     }
 
     // Whether every character fed so far fits the form (an empty token, a lone sign and
@@ -25,7 +30,7 @@ class DecimalScanner {
     bool hasDigit() const { return mantissaDigitSeen_; }
     bool negative() const { return negative_; }
     // Whether every digit of the prefix is 0.
-    bool zero() const { return digits_.empty(); }
+    bool zero() const { return digitCount_ == 0; }
     // The magnitude of the prefix's exponent, only when it was written in full (the
     // letter, an optional sign and a digit); saturated far beyond any range.
     long long exponentMagnitude() const { return exponentDigitSeen_ ? exponent_ : 0; }
@@ -52,7 +57,12 @@ class DecimalScanner {
     bool exponentDigitSeen_ = false;
     bool exponentNegative_ = false;
     bool droppedNonZero_ = false;
-    std::string digits_;        // significant digits, leading zeros left out
+    // Far more than a 64-bit significand needs to round right; the dropped rest is
+    // remembered as one sticky digit.
+    static constexpr std::size_t keptDigits = 800;
+    // The significant digits, leading zeros left out.
+    std::array<char, keptDigits> digits_;
+    std::size_t digitCount_ = 0;
     long long pointShift_ = 0;  // the decimal exponent that the kept digits stand for
     long long exponent_ = 0;    // the written exponent, saturated
 };
