@@ -9,6 +9,10 @@
 // sample has no value: a division by zero, L of a value <= 0, O of a negative value, any
 // operation (a power without a real value included) whose result is not finite, or a
 // result beyond Float48's range. y is then unchanged.
+// One operation of evaluateFormula (not Number or X) on its operands (b unused by one
+// of one operand): FALSE when it gives no value.
+bool formulaOperation(FormulaOp op, long double a, long double b, long double& r);
+
 bool evaluateFormula(const FormulaProgram& program, long double x, long double& y);
 
 // What every sample x in [from, to] (from <= to, the same sign) gives: unless mayFail,

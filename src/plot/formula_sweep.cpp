@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/document_state.h"
@@ -10,6 +11,9 @@
 #include "plot/curve_threads.h"
 #include "plot/float48.h"
 #include "plot/formula_eval.h"
+#include "plot/formula_slope.h"
+#include "plot/sweep_column.h"
+#include "plot/sweep_paint.h"
 #include "plot/sweep_pixel.h"
 #include "plot/sweep_progression.h"
 
@@ -84,6 +88,9 @@ Side sideOf(const FormulaRange& range, const CurveSettings& curve) {
 
 // Blocks of fewer samples are swept one by one: cheaper than proving anything of them.
 constexpr SampleIndex smallBlock = 8;
+// Pieces of a column shorter than this that cannot be proven whole are walked pixel by
+// pixel.
+constexpr SampleIndex smallPiece = 64;
 
 // One run of samples (one binade, positions in closed form), cut into blocks.
 class RunSweep {
@@ -263,30 +270,48 @@ class RunSweep {
         unseenBlock(mid + 1, hi);
     }
 
+    // Values proven to move one way over a block, the exact ones strictly: within it
+    // every stored value lies between those of the ends of any stretch, give or take
+    // the error of the extended values and their storing.
+    struct Monotone {
+        bool rising;
+        long double error;
+    };
+
     // Samples near the screen: the whole-number crossings one by one, the blocks between.
     void nearStretch(SampleIndex lo, SampleIndex hi) {
         while (lo <= hi) {
             const SampleIndex crossing = nextWholeCrossing(run_, lo, sweep.step);
             nearBlock(lo, std::min(crossing, hi + 1) - 1);
+            flushInside();
             if (crossing > hi) return;
             plain(crossing);
             lo = crossing + 1;
         }
     }
 
-    // Samples near the screen without a whole-number crossing.
-    void nearBlock(SampleIndex lo, SampleIndex hi) {
+    // Samples near the screen without a whole-number crossing. The inside blocks that
+    // the halving leaves side by side are joined before they are drawn, so that they are
+    // taken column by column as one.
+    void nearBlock(SampleIndex lo, SampleIndex hi, const Monotone* monotone = nullptr) {
         while (lo <= hi) {
             // Where samples are a few to a column (the default document's two) there is
             // nothing to step over: proofs would only cost.
             const SampleIndex columns = std::abs(column(hi) - column(lo));
             if (hi - lo < smallBlock || columns > (hi - lo) / 4) {
+                flushInside();
                 for (SampleIndex j = lo; j <= hi; ++j) plain(j);
                 return;
             }
-            const FormulaRange range = rangeOf(lo, hi);
-            if (range.mustFail) return valueless(hi);
+            const FormulaRange range =
+                monotone ? monotoneRange(lo, hi, *monotone) : rangeOf(lo, hi);
             const Side side = range.mayFail ? Side::Mixed : sideOf(range, f_.curve);
+            if (side == Side::Inside && pendingLo_ <= pendingHi_) {
+                pendingHi_ = hi;
+                return;
+            }
+            if (range.mustFail || side != Side::Mixed) flushInside();
+            if (range.mustFail) return valueless(hi);
             if (side == Side::Mixed) break;
             if (needsFirst(side)) {
                 plain(lo++);
@@ -294,12 +319,105 @@ class RunSweep {
             }
             if (side == Side::Outside) return plain(hi);
             if (offScreen(lo, hi, range)) return plain(hi);
-            return insideRun(lo, hi);
+            pendingLo_ = lo;
+            pendingHi_ = hi;
+            return;
         }
         if (lo > hi) return;
+        SampleIndex first, last;
+        Monotone found;
+        if (!monotone && insideGuess(lo, hi, found, first, last)) {
+            nearBlock(lo, first - 1, &found);
+            nearBlock(first, last, &found);
+            nearBlock(last + 1, hi, &found);
+            return;
+        }
         const SampleIndex mid = lo + (hi - lo) / 2;
-        nearBlock(lo, mid);
-        nearBlock(mid + 1, hi);
+        nearBlock(lo, mid, monotone);
+        nearBlock(mid + 1, hi, monotone);
+    }
+
+    FormulaRange monotoneRange(SampleIndex lo, SampleIndex hi, const Monotone& m) const {
+        const long double a = valueAt(lo).y;
+        const long double b = valueAt(hi).y;
+        const long double low = m.rising ? a : b;
+        const long double high = m.rising ? b : a;
+        const long double margin = 2 * m.error + 0x1p-126L;
+        return {roundToFloat48(low - std::fabs(low) * 0x1p-39L - margin),
+                roundToFloat48(high + std::fabs(high) * 0x1p-39L + margin), false, false};
+    }
+
+    // Where a block is cut makes no difference to what it draws, only to how soon its
+    // parts are proven. When the values of a long block provably move one way, the
+    // samples inside the Y interval are one stretch, first..last, found by searches with
+    // single values; its parts' ranges then come
+    // from the values at their ends. FALSE when the values may not move one way, or no
+    // cut makes a part shorter than the block.
+    bool insideGuess(SampleIndex lo, SampleIndex hi, Monotone& m, SampleIndex& first,
+                     SampleIndex& last) {
+        if (hi - lo < 256) return false;
+        const FormulaSlope slope = formulaSlope(f_.program, run_.at(lo), run_.at(hi));
+        const bool rising = slope.slopeLo > 0;
+        if (!slope.known || !(rising || slope.slopeHi < 0) ||
+            !(std::max(std::fabs(slope.lo), std::fabs(slope.hi)) < 0x1p120L))
+            return false;
+        m = {rising, slope.error};
+        const long double bottom = f_.curve.intervalYMinus;
+        const long double top = f_.curve.intervalYPlus;
+        const auto enters = [&](SampleIndex j) {
+            const long double y = valueAt(j).y;
+            return rising ? y >= bottom : y <= top;
+        };
+        const auto leaves = [&](SampleIndex j) {
+            const long double y = valueAt(j).y;
+            return rising ? y > top : y < bottom;
+        };
+        first = levelSearch(lo, hi, rising ? bottom : top, enters);
+        if (first > hi) return false;
+        last = std::max(first, levelSearch(first, hi, rising ? top : bottom, leaves) - 1);
+        return first > lo || last < hi;
+    }
+
+    // The first j in lo..hi with pred(j), or hi + 1, for a pred that turns true where
+    // the values pass `level`: a few probes where the straight line between the values
+    // that bracket it meets the level, then halving.
+    template <typename Pred>
+    SampleIndex levelSearch(SampleIndex lo, SampleIndex hi, long double level, Pred pred) {
+        if (pred(lo)) return lo;
+        SampleIndex below = lo;
+        SampleIndex above = hi + 1;
+        SampleIndex end = hi;  // the upper end of the line: above, or hi before it is known
+        long double yBelow = valueAt(lo).y;
+        long double yEnd = valueAt(hi).y;
+        int side = 0;  // which end the last probes moved, to weight the other (Illinois)
+        for (int probes = 0; probes < 12 && above - below > 2; ++probes) {
+            long double t = (level - yBelow) / (yEnd - yBelow);
+            if (!(t > 0)) t = 0;
+            if (!(t < 1)) t = 1;
+            const SampleIndex probe = std::clamp<SampleIndex>(
+                below + static_cast<SampleIndex>(t * static_cast<long double>(end - below)),
+                below + 1, above - 1);
+            const long double y = valueAt(probe).y;
+            if (pred(probe)) {
+                above = end = probe;
+                yEnd = y;
+                if (side == 1) yBelow = level - (level - yBelow) / 2;
+                side = 1;
+            } else {
+                below = probe;
+                yBelow = y;
+                if (side == -1) yEnd = level + (yEnd - level) / 2;
+                side = -1;
+            }
+        }
+        return firstTrue(below + 1, above - 1, below + 1, pred);
+    }
+
+    void flushInside() {
+        if (pendingLo_ > pendingHi_) return;
+        const SampleIndex lo = pendingLo_;
+        pendingLo_ = pendingHi_ + 1;
+        insideRun(lo, pendingHi_);
     }
 
     // Whether no sample of lo..hi, whose values lie in range, has its pixel inside
@@ -320,11 +438,137 @@ class RunSweep {
 
     // Samples lo..hi, all with values inside the Y interval, none at a whole number, the
     // line begun and outsideInterval FALSE: each draws a line to its pixel, so a stretch
-    // of samples in one pixel draws what its first and last draw, and a stretch off the
-    // screen what its last does. Stretches are found pixel by pixel: where the next pixel
-    // begins is searched with single values from a guess (the last stretch's length),
-    // then the stretch before it is proven over its range before it is stepped over.
+    // of samples in one pixel draws what its first and last draw, a stretch off the
+    // screen what its last does, and a stretch in one column whose rows move one way by
+    // less than half a row a sample a column run. They are taken column by column, each
+    // column in pieces whose length follows what could be proven last.
     void insideRun(SampleIndex lo, SampleIndex hi) {
+        while (hi - lo >= smallBlock) {
+            const Coord c = column(lo);
+            const SampleIndex next = firstTrue(lo + 1, hi, lo + columnLength_,
+                                               [&](SampleIndex j) { return column(j) != c; });
+            if (next <= hi) columnLength_ = next - lo;
+            columnPieces(lo, next - 1);
+            lo = next;
+        }
+        for (SampleIndex j = lo; j <= hi; ++j) plain(j);
+    }
+
+    // Samples a..b of insideRun in one column.
+    void columnPieces(SampleIndex a, SampleIndex b) {
+        while (b - a >= smallBlock) {
+            const SampleIndex end = std::min(b, a + pieceLength_ - 1);
+            if (provenPiece(a, end)) {
+                if (end < b) pieceLength_ += std::max(pieceLength_ / 8, smallBlock);
+                a = end + 1;
+            } else if (end - a < smallPiece) {
+                pixelRun(a, end);
+                a = end + 1;
+            } else {
+                pieceLength_ = (end - a + 1) / 2;
+            }
+        }
+        for (SampleIndex j = a; j <= b; ++j) plain(j);
+    }
+
+    // Draws samples a..b of one column as one stretch, when that can be proven.
+    bool provenPiece(SampleIndex a, SampleIndex b) {
+        const FormulaSlope slope = formulaSlope(f_.program, run_.at(a), run_.at(b));
+        // The slope's bounds of the values are formulaRange's, or tighter.
+        const bool bounded =
+            slope.known && std::fabs(slope.lo) < 0x1p120L && std::fabs(slope.hi) < 0x1p120L;
+        const FormulaRange range =
+            bounded ? FormulaRange{roundToFloat48(slope.lo), roundToFloat48(slope.hi), false, false}
+                    : rangeOf(a, b);
+        if (range.mayFail) return false;
+        if (offScreen(a, b, range)) {
+            plain(b);
+            return true;
+        }
+        if (row(range.lo) == row(range.hi)) return onePixel(a, b, row(range.lo));
+        if (!bounded) return false;
+        if (columnRun(a, b, slope)) return true;
+        // Where every sample moves by more than a row, each has a pixel of its own: no
+        // shorter piece would do better than the walk pixel by pixel.
+        const long double least = std::min(std::fabs(slope.slopeLo), std::fabs(slope.slopeHi));
+        if ((slope.slopeLo > 0 || slope.slopeHi < 0) && least * run_.delta * rowsPerUnit() > 1) {
+            pixelRun(a, b);
+            return true;
+        }
+        const FormulaRange centred =
+            centredRange(f_.program, slope, run_.at(a), run_.at(a + (b - a) / 2), run_.at(b));
+        return !centred.mayFail && row(centred.lo) == row(centred.hi) &&
+               onePixel(a, b, row(centred.lo));
+    }
+
+    // Samples a..b in one pixel, in row `row`: its first and its last draw what all do.
+    // When the sample before them drew the same pixel for the second time at least,
+    // the first draws nothing more either.
+    bool onePixel(SampleIndex a, SampleIndex b, Coord inRow) {
+        const bool drawnTwice =
+            drawnTwice_ == a - 1 && sweep.pixel.y == inRow && sweep.pixel.x == column(a);
+        if (!drawnTwice) plain(a);
+        plain(b);
+        drawnTwice_ = b;
+        return true;
+    }
+
+    // Samples a..b of one column as a column run, when their values provably move one
+    // way (the rounding of each value, bounded by slope.error, cannot undo the least
+    // move the slope allows) and by less than half a row from a sample to the next. The
+    // rows and their storing to Float48 keep the order of the values; every row between
+    // the ends then holds two samples at least, and the ends' neighbours tell for those.
+    bool columnRun(SampleIndex a, SampleIndex b, const FormulaSlope& slope) {
+        const long double delta = run_.delta;
+        const long double noise = 2 * slope.error;
+        const long double least = 1 - 0x1p-60L;
+        const bool rising = slope.slopeLo * delta * least > noise;
+        const bool falling = -slope.slopeHi * delta * least > noise;
+        if (!(delta > 0) || (!rising && !falling)) return false;
+        const long double reach = std::max(std::fabs(slope.lo), std::fabs(slope.hi)) + slope.error;
+        // The move of a stored value: the extended values' move and the two storings'.
+        const long double move =
+            std::max(std::fabs(slope.slopeLo), std::fabs(slope.slopeHi)) * delta * (1 + 0x1p-50L) +
+            noise + reach * 0x1p-39L + 0x1p-125L;
+        // The row positions are sums of such products, each rounded once.
+        const long double rows = rowsPerUnit();
+        const long double origin = std::fabs(static_cast<long double>(document.xAxisY));
+        if (!(move * rows * (1 + 0x1p-50L) + (reach * rows + origin) * 0x1p-58L < 0.5L))
+            return false;
+        const SampleValue last = valueAt(b);
+        const Coord firstRow = row(valueAt(a).y);
+        const Coord lastRow = row(last.y);
+        bool againAtFirst = true, againAtLast = true;
+        if (firstRow != lastRow) {
+            againAtFirst = row(valueAt(a + 1).y) == firstRow;
+            againAtLast = row(valueAt(b - 1).y) == lastRow;
+        }
+        paintLineStyle();
+        paintColour(Ink::Line);
+        paintColumnSamples(column(a), firstRow, lastRow, againAtFirst, againAtLast);
+        // What the last sample leaves.
+        sweep.sweepX = run_.at(b);
+        sweep.sweepY = last.y;
+        sweep.pixel = pixelAt(b);
+        sweep.steppedOver = false;
+        f_.lastValued = true;
+        return true;
+    }
+
+    // How many rows one unit of value moves at most, on either Y half-axis.
+    long double rowsPerUnit() const {
+        const DocumentState& d = document;
+        const auto slope = [](unsigned spacing, unsigned step) {
+            return static_cast<long double>(spacing) / (step == 0 ? 1.0L : step);
+        };
+        return std::fabs(static_cast<long double>(f_.curve.scaleRatio)) *
+               std::max(slope(d.yPlusSpacing, d.yPlusStep), slope(d.yMinusSpacing, d.yMinusStep));
+    }
+
+    // Samples lo..hi as insideRun takes them, pixel by pixel: where the next pixel begins
+    // is searched with single values from a guess (the last stretch's length), then the
+    // stretch before it is proven over its range before it is stepped over.
+    void pixelRun(SampleIndex lo, SampleIndex hi) {
         SampleIndex length = 1;
         while (hi - lo >= smallBlock) {
             const ScreenPoint p = pixelAt(lo);
@@ -334,9 +578,10 @@ class RunSweep {
                 return visible ? q != p : insideScreen(q);
             });
             const SampleIndex last = next - 1;
-            const FormulaRange range = rangeOf(lo, last);
-            if (last == lo) {
-                plain(lo);
+            // The search has valued both samples of a stretch of two: no proof is cheaper.
+            const FormulaRange range = last - lo < 2 ? FormulaRange{} : rangeOf(lo, last);
+            if (last - lo < 2) {
+                for (SampleIndex j = lo; j <= last; ++j) plain(j);
             } else if (range.mayFail || sideOf(range, f_.curve) != Side::Inside) {
                 pixelBisect(lo, last);
             } else if (!visible && offScreen(lo, last, range)) {
@@ -376,6 +621,13 @@ class RunSweep {
 
     FormulaCurve& f_;
     const SampleRun& run_;
+    SampleIndex columnLength_ = 1;
+    // The last sample of a one-pixel piece, whose pixel was drawn twice.
+    SampleIndex drawnTwice_ = -2;
+    // The inside samples nearBlock has put aside, none when pendingLo_ > pendingHi_.
+    SampleIndex pendingLo_ = 0;
+    SampleIndex pendingHi_ = -1;
+    SampleIndex pieceLength_ = smallBlock;
     struct Kept {
         SampleIndex index = -1;
         SampleValue value;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/sweep_column.h"
 #include "plot/sweep_context.h"
 #include "plot/sweep_paint.h"
 
@@ -112,24 +113,7 @@ void drawColumn(const SweepContext& context, Coord column, SampleIndex a, Sample
         againAtFirst = context.pixel(a + 1).y == firstRow;
         againAtLast = context.pixel(b - 1).y == lastRow;
     }
-    const auto again = [&](Coord row) {
-        return row == firstRow ? againAtFirst : row == lastRow ? againAtLast : true;
-    };
-    // Rows 0 and 479 and beyond are not drawn.
-    const bool downward = lastRow >= firstRow;
-    const Coord top = std::max<Coord>(std::min(firstRow, lastRow), 1);
-    const Coord bottom = std::min<Coord>(std::max(firstRow, lastRow), screenHeight - 2);
-    if (top > bottom) return;
-    const Coord from = downward ? top : bottom;
-    const Coord to = downward ? bottom : top;
-    if (document.plotAsPoints) {
-        for (Coord row = from;; row += downward ? 1 : -1) {
-            paintPixel({column, row}, Ink::Line);
-            if (row == to) break;
-        }
-    } else {
-        paintColumnRun(column, from, to, again(from), again(to));
-    }
+    paintColumnSamples(column, firstRow, lastRow, againAtFirst, againAtLast);
 }
 
 // The consecutive samples first..last, inside the interval, with no marker, whose rows

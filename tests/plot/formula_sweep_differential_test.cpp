@@ -386,6 +386,60 @@ TEST_F(FormulaSweepTest, EdgeCases) {
     }
 }
 
+// Many samples to a column, where the fast sweep draws stretches in one column as
+// column runs (rows moving one way), one-row stretches proven by centred ranges
+// ("C(x)^2+S(x)^2", whose plain ranges overestimate the constant), and the rest pixel by
+// pixel: each formula with a line style, thickness and point mode of its own. The scales
+// put a row boundary on a value the formula takes (1.5 rows a unit puts one at 1, which
+// "C(x)^2+S(x)^2" meets with rounding noise on both sides), the Y interval's edges at
+// values it meets, and (the whole interval in one column) rows that move by about half
+// a row a sample, where an end row often holds a single sample and a run must not be
+// taken for rows that move by more.
+TEST_F(FormulaSweepTest, ManySamplesToAColumn) {
+    const char* formulas[] = {
+        "5S(x)",    "T(x)",   "C(x)^2+S(x)^2", "S(x)*x/2",      "x^3-3x",      "2^x",   "E(x/3)",
+        "O(x+3)*2", "L(x+4)", "1/(x+5)",       "S(x)^2+C(x)^2", "-2C(3x)+x/4", "2S(x)", "C(2x)*2"};
+    struct Scale {
+        std::uint16_t xSpacing;
+        std::uint16_t xStep;
+        std::int32_t precision;
+        std::uint16_t ySpacing;
+        std::uint16_t yStep;
+        std::int32_t yMinus;
+        std::int32_t yPlus;
+    };
+    const Scale scales[] = {{24, 1, 20000, 24, 1, -3, 3},  {24, 1, 20000, 3, 2, -3, 3},
+                            {24, 1, 20000, 50, 1, 0, 1},   {24, 1, 20000, 7, 2, -1, 2},
+                            {2, 100, 1000, 100, 1, -3, 3}, {2, 100, 1000, 70, 1, -3, 3},
+                            {2, 100, 3000, 290, 1, -3, 3}, {2, 100, 1000, 400, 1, -3, 3}};
+    int round = 0;
+    for (const Scale& scale : scales) {
+        for (const char* formula : formulas) {
+            resetDocument();
+            DocumentState& d = document;
+            d.precision = scale.precision;
+            d.xPlusSpacing = d.xMinusSpacing = scale.xSpacing;
+            d.xPlusStep = d.xMinusStep = scale.xStep;
+            d.yPlusSpacing = d.yMinusSpacing = scale.ySpacing;
+            d.yPlusStep = d.yMinusStep = scale.yStep;
+            d.plotAsPoints = round % 7 == 6;
+            d.showPointValues = round % 3 != 0;
+            CurveSettings& k = curve(1);
+            k.formula.assign(formula);
+            k.intervalXMinus = -2;
+            k.intervalXPlus = 2;
+            k.intervalYMinus = scale.yMinus;
+            k.intervalYPlus = scale.yPlus;
+            k.lineStyle = static_cast<std::uint8_t>((round + round / 7) % 4);
+            k.thickLine = (round + round / 5) % 3 == 1;
+            ++round;
+            ASSERT_TRUE(same(drawnBy(drawFormulaCurvesPlain, 0), drawnBy(drawFormulaCurvesFast, 0)))
+                << formula << " scale " << scale.xSpacing << " y " << scale.ySpacing << "/"
+                << scale.yStep;
+        }
+    }
+}
+
 // The ten curves over X -100000..100000 at precision 55000, Y -3..3, at the widest X
 // scale, each with a formula of its own; compared on slices: around the origin, at the
 // edges of the screen, far off it, and across binade edges.
