@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bench_documents.h"
@@ -104,11 +106,17 @@ std::string writtenDocument(const std::string& name) {
     return path;
 }
 
-void timeRender(benchmark::State& state, const std::string& document, double gnuplot) {
+// With oneCore the processes run on the CPU this thread runs on, alone.
+void timeRender(benchmark::State& state, const std::string& document, double gnuplot,
+                bool oneCore = false) {
     const std::string png =
         (std::filesystem::temp_directory_path() / "tovra_bench_formula.png").string();
+    const int cores = oneCore ? 1 : allowedCores();
+    std::optional<OneCore> pinned;
+    if (oneCore) pinned.emplace();
     double wall = 0;
     double cpu = 0;
+    double peak = 0;
     for (auto _ : state) {
         const RenderRun run = runRenderProcess(TOVRA_RENDER, {"--formulas", document, png});
         if (!run.started || run.exitCode != 0) {
@@ -118,9 +126,13 @@ void timeRender(benchmark::State& state, const std::string& document, double gnu
         state.SetIterationTime(run.wallSeconds);
         wall += run.wallSeconds;
         cpu += run.childCpuSeconds;
+        peak = std::max(peak, run.peakMegabytes);
     }
+    pinned.reset();
     const double runs = static_cast<double>(state.iterations());
     state.counters["child_cpu_ms"] = 1000 * cpu / runs;
+    state.counters["peak_MB"] = peak;
+    state.counters["cores"] = cores;
     reportAgainst(state, wall / runs, gnuplot);
     std::filesystem::remove(png);
     std::filesystem::remove(document);
@@ -134,10 +146,18 @@ void BM_FormulaDefaultRender(benchmark::State& state) {
                gnuplotSeconds(gnuplotSamples, benchFormulas[formula].gnuplot));
 }
 
-void BM_FormulaExtremeWidestRender(benchmark::State& state) {
+// The ten curves are swept on as many threads as the process may use, and on one core
+// one after the other.
+void formulaExtremeWidest(benchmark::State& state, bool oneCore) {
     loadFormulaExtreme();
     timeRender(state, writtenDocument("tovrafx.tov"),
-               gnuplotSeconds(gnuplotSamples, extremeGnuplot(), -100000, 100000));
+               gnuplotSeconds(gnuplotSamples, extremeGnuplot(), -100000, 100000), oneCore);
+}
+
+void BM_FormulaExtremeWidestRender(benchmark::State& state) { formulaExtremeWidest(state, false); }
+
+void BM_FormulaExtremeWidestRenderOneCore(benchmark::State& state) {
+    formulaExtremeWidest(state, true);
 }
 #endif
 
@@ -153,6 +173,10 @@ BENCHMARK(BM_FormulaDefaultRender)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormulaExtremeWidestRender)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormulaExtremeWidestRenderOneCore)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #ifdef TOVRA_RENDER
-#include <sched.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "gnuplot_reference.h"
@@ -79,14 +78,9 @@ std::string widestMovingDocument() {
 // thread runs on, alone.
 void timeRender(benchmark::State& state, const std::string& document, bool oneCore) {
     const std::string png = (fs::temp_directory_path() / "tovra_bench_render.png").string();
-    cpu_set_t before;
-    sched_getaffinity(0, sizeof before, &before);
-    if (oneCore) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(static_cast<std::size_t>(sched_getcpu()), &one);
-        sched_setaffinity(0, sizeof one, &one);  // the child inherits it
-    }
+    const int cores = oneCore ? 1 : allowedCores();
+    std::optional<OneCore> pinned;
+    if (oneCore) pinned.emplace();
     double wall = 0, cpu = 0, peak = 0;
     for (auto _ : state) {
         const RenderRun run = runRenderProcess(TOVRA_RENDER, {document, png});
@@ -99,11 +93,11 @@ void timeRender(benchmark::State& state, const std::string& document, bool oneCo
         cpu += run.childCpuSeconds;
         peak = std::max(peak, run.peakMegabytes);
     }
-    if (oneCore) sched_setaffinity(0, sizeof before, &before);
+    pinned.reset();
     const auto runs = static_cast<double>(state.iterations());
     state.counters["child_cpu_ms"] = 1000 * cpu / runs;
     state.counters["peak_MB"] = peak;
-    state.counters["cores"] = oneCore ? 1 : static_cast<double>(CPU_COUNT(&before));
+    state.counters["cores"] = cores;
     reportAgainstGnuplot(state, wall / runs);
     fs::remove(png);
 }

@@ -33,3 +33,19 @@ RenderRun runRenderProcess(const std::string& program, const std::vector<std::st
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     return run;
 }
+
+OneCore::OneCore() {
+    sched_getaffinity(0, sizeof before_, &before_);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<std::size_t>(sched_getcpu()), &one);
+    sched_setaffinity(0, sizeof one, &one);  // a child inherits it
+}
+
+OneCore::~OneCore() { sched_setaffinity(0, sizeof before_, &before_); }
+
+int allowedCores() {
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    return CPU_COUNT(&allowed);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // One whole tovra-render process, timed: for the benchmarks of start-up to PNG.
 
+#include <sched.h>
+
 #include <string>
 #include <vector>
 
@@ -14,3 +16,19 @@ struct RenderRun {
 
 // Runs tovra-render with the arguments (without the program's own name) and waits for it.
 RenderRun runRenderProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+// While it lives, this thread and the processes it starts run on one CPU, the one the
+// thread runs on when it is made: whole processes timed on one core.
+class OneCore {
+  public:
+    OneCore();
+    ~OneCore();
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+  private:
+    cpu_set_t before_;
+};
+
+// The CPUs this process may run on.
+int allowedCores();

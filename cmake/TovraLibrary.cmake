@@ -52,6 +52,11 @@ function(tovra_executable name)
     # than a whole render of a small document.
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
+  if(NOT EMSCRIPTEN AND NOT APPLE)
+    # A library whose code the program does not call is not loaded at each start
+    # (libpng, which only the icon maker's true-colour pictures use).
+    target_link_options(${name} PRIVATE -Wl,--as-needed)
+  endif()
 endfunction()
 
 # Every test has a time limit, so that a hang (a chart that never finishes) fails by

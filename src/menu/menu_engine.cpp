@@ -94,6 +94,8 @@ struct PaintedPass {
     }
 };
 
+bool passesKept = true;
+
 std::vector<PaintedPass>& paintedPasses() {
     static std::vector<PaintedPass> passes(6);
     return passes;
@@ -117,22 +119,26 @@ PaintedPass& leastRecentPass() {
 void runMenu() {
     menu.paintY = gridTop;
     menu.paintX = gridLeft;
-    static unsigned passNumber = 0;
-    // A drawing record wants every drawing call, so it is made every time.
-    PaintedPass* const kept = activeDrawingRecord == nullptr ? matchingPass() : nullptr;
-    PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
-    pass.lastUse = ++passNumber;
-    if (kept != nullptr) {
-        if (!pass.after.changesNothing()) pass.after.putBack();
+    if (!passesKept) {
+        // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
+        while (menu.paintIndex != menu.iconCount) paintNextIcon(true);
     } else {
-        pass.kept = false;
-        pass.takeInputs();
-    }
-    // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
-    while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
-    if (kept == nullptr) {
-        pass.after.takeChangesFrom(pass.before);
-        pass.kept = true;
+        static unsigned passNumber = 0;
+        // A drawing record wants every drawing call, so it is made every time.
+        PaintedPass* const kept = activeDrawingRecord == nullptr ? matchingPass() : nullptr;
+        PaintedPass& pass = kept != nullptr ? *kept : leastRecentPass();
+        pass.lastUse = ++passNumber;
+        if (kept != nullptr) {
+            if (!pass.after.changesNothing()) pass.after.putBack();
+        } else {
+            pass.kept = false;
+            pass.takeInputs();
+        }
+        while (menu.paintIndex != menu.iconCount) paintNextIcon(kept == nullptr);
+        if (kept == nullptr) {
+            pass.after.takeChangesFrom(pass.before);
+            pass.kept = true;
+        }
     }
     // The start page has no "Zpet".
     if (menu.page != MenuPage::StartPage) offerBackPointerKey();
@@ -141,6 +147,8 @@ void runMenu() {
 }
 
 }  // namespace
+
+void keepPaintedPasses(bool keep) { passesKept = keep; }
 
 void keepIconPagePasses(std::size_t count) {
     std::vector<PaintedPass> passes(count);

@@ -18,6 +18,13 @@ void enterPage();
 // the wheel changes.
 void runPageMenu(MenuPage page, std::uint8_t iconCount, std::uint32_t numberSlots = 0);
 
+// Whether runPageMenu keeps its last painted passes to put one back when its inputs come
+// again (the default) or paints every pass. Each kept pass copies the screen twice: a
+// run that reads a handful of keys, as tovra-render does, only pays for them.
+void keepPaintedPasses(bool keep);
+// How many passes are kept when they are (six unless set). Setting it forgets them all.
+void keepIconPagePasses(std::size_t count);
+
 // The bits of runPageMenu's `numberSlots` for the slots given.
 constexpr std::uint32_t slotBits(std::initializer_list<int> slots) {
     std::uint32_t bits = 0;
@@ -27,10 +34,6 @@ constexpr std::uint32_t slotBits(std::initializer_list<int> slots) {
 
 // Completes a two-part key and moves selected by the navigation table.
 void applyNavigationKey();
-
-// How many painted passes the icon pages keep to put back instead of painting again
-// (six unless set; each keeps two copies of the screen). Setting it forgets them all.
-void keepIconPagePasses(std::size_t count);
 
 // Whether the last key was Enter on "Zpet" (slot 0); if so the screen has been blanked
 // and the page returns to its parent.

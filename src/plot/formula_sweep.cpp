@@ -8,6 +8,7 @@
 #include "core/document_state.h"
 #include "core/run_observer.h"
 #include "plot/curve_sweep.h"
+#include "plot/curve_threads.h"
 #include "plot/float48.h"
 #include "plot/formula_eval.h"
 #include "plot/formula_slope.h"
@@ -658,10 +659,10 @@ void drawFormulaSlicePlain(int c, long double from, long double to) {
     closeCurve(f);
 }
 
-void drawFormulaSliceFast(int c, long double from, long double to) {
-    FormulaCurve f{settingsOf(c), {}};
-    if (!beginFormulaCurve(c, f.program, from, to)) return;
-    sweep.sweepX = from;
+namespace {
+
+// The samples of f from sweep.sweepX up to the first at or beyond `to`.
+void sweepFast(FormulaCurve& f, long double to) {
     // The first sample begins the line, so it is always taken on its own.
     bool first = true;
     do {
@@ -673,7 +674,111 @@ void drawFormulaSliceFast(int c, long double from, long double to) {
             RunSweep(f, run).sweepRun();
         }
     } while (advanced(to));
+}
+
+}  // namespace
+
+void drawFormulaSliceFast(int c, long double from, long double to) {
+    FormulaCurve f{settingsOf(c), {}};
+    if (!beginFormulaCurve(c, f.program, from, to)) return;
+    sweep.sweepX = from;
+    sweepFast(f, to);
     closeCurve(f);
+}
+
+std::vector<FormulaPart> formulaCurveParts(int c, int wanted, std::int64_t fewest) {
+    const CurveSettings& curve = settingsOf(c);
+    const FormulaPart whole{c,
+                            static_cast<long double>(curve.intervalXMinus),
+                            static_cast<long double>(curve.intervalXPlus),
+                            true,
+                            true,
+                            false};
+    FormulaProgram program;
+    FormulaFault fault;
+    if (wanted < 2 || !parseFormula(curve.formula.view(), program, fault)) return {whole};
+    // The runs of the sweep as it takes them, with their samples near the screen; a
+    // part may begin at any sample of a run but its first.
+    struct NearRun {
+        SampleRun run;
+        SampleIndex first;  // the samples near the screen: first .. end - 1
+        SampleIndex end;
+    };
+    std::vector<NearRun> runs;
+    SampleIndex near = 0;
+    const long double step = sweepStep();
+    const auto column = [&](long double x) { return sweepPixel(c, x, 0).x; };
+    long double x = whole.from;
+    for (bool first = true;; first = false) {
+        const SampleRun run = first ? SampleRun{} : sampleRunFrom(x, step, whole.to);
+        if (run.count > 0) {
+            const bool rightward = column(run.at(run.last())) >= column(run.at(0));
+            const auto beyondStart = [&](SampleIndex j) {
+                const Coord k = column(run.at(j));
+                return rightward ? k >= -labelReach : k <= screenWidth - 1 + labelReach;
+            };
+            const auto beyondEnd = [&](SampleIndex j) {
+                const Coord k = column(run.at(j));
+                return rightward ? k > screenWidth - 1 + labelReach : k < -labelReach;
+            };
+            const SampleIndex a =
+                std::max<SampleIndex>(firstTrueBisect(0, run.last(), beyondStart), 1);
+            const SampleIndex b = std::max(firstTrueBisect(a, run.last(), beyondEnd), a);
+            runs.push_back({run, a, b});
+            near += b - a;
+            x = run.at(run.last());
+        }
+        const long double next = roundToFloat48(x + step);
+        if (next == x) break;
+        x = next;
+        if (x >= whole.to) break;
+    }
+    const SampleIndex parts =
+        std::min<SampleIndex>(wanted, near / std::max<SampleIndex>(fewest, 1));
+    if (parts < 2) return {whole};
+    std::vector<FormulaPart> cut{whole};
+    SampleIndex passed = 0;  // near samples of the runs before
+    SampleIndex target = near / parts;
+    for (const NearRun& r : runs) {
+        SampleIndex after = r.first;  // the first sample of the run a cut may take
+        for (SampleIndex j = r.first + (target - passed); j < r.end && target < near;
+             j = r.first + (target - passed)) {
+            // The sample before the cut must have a value; a few later cuts are tried.
+            j = std::max(j, after);
+            for (SampleIndex k = j; k < std::min(j + 16, r.end); ++k) {
+                long double y = 0;
+                if (!evaluateFormula(program, r.run.at(k - 1), y)) continue;
+                cut.back().to = r.run.at(k);
+                cut.back().last = false;
+                FormulaPart part = whole;
+                part.from = r.run.at(k);
+                part.first = false;
+                part.outsideBefore = !(curve.intervalYMinus <= y && y <= curve.intervalYPlus);
+                cut.push_back(part);
+                after = k + 1;
+                break;
+            }
+            target += near / parts;
+        }
+        passed += r.end - r.first;
+    }
+    return cut;
+}
+
+void drawFormulaPartFast(const FormulaPart& part) {
+    const CurveSettings& curve = settingsOf(part.curve);
+    FormulaCurve f{curve, {}};
+    // The whole curve's start, so that its samples are stepped over from the same x.
+    if (!beginFormulaCurve(part.curve, f.program, curve.intervalXMinus, curve.intervalXPlus))
+        return;
+    if (!part.first) {
+        sweep.lineStarted = true;
+        sweep.outsideInterval = part.outsideBefore;
+        f.lastValued = true;
+    }
+    sweep.sweepX = part.from;
+    sweepFast(f, part.to);
+    if (part.last) closeCurve(f);
 }
 
 void drawFormulaCurvesPlain() { drawFormulaCurves(drawFormulaSlicePlain); }
@@ -684,5 +789,8 @@ void drawFormulaCurvesFast() {
         drawFormulaCurvesPlain();
         return;
     }
+    // An observer is told of marked points in the order they are drawn, so it keeps the
+    // curves on one thread.
+    if (runObserver() == nullptr && drawCurvesOnThreads()) return;
     drawFormulaCurves(drawFormulaSliceFast);
 }

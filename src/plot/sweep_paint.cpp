@@ -1,5 +1,6 @@
 #include "plot/sweep_paint.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -34,19 +35,50 @@ constexpr std::uint32_t farBit = 1u << 22;
 constexpr std::uint32_t unchangedBit = 1u << 23;
 constexpr int callShift = 24;
 
-PaintRecord* recording = nullptr;
-// What the calls kept so far leave set: nothing else in a curve's painting sets the
-// line style or the colour, so setting either again to the same changes nothing and is
-// not kept.
-bool styleKept = false;
-int keptInk = -1;  // the Ink of the last colour kept, or -1
-UnchangedLines unchangedLines;
+// The record being kept by this thread, and what the calls kept so far leave set:
+// nothing else in a curve's painting sets the line style or the colour, so setting
+// either again to the same changes nothing and is not kept.
+thread_local constinit PaintRecord* recording = nullptr;
+thread_local constinit bool styleKept = false;
+thread_local constinit int keptInk = -1;  // the Ink of the last colour kept, or -1
+// Whether the calls are made as well as kept; while a record is kept without painting,
+// the room it grows in.
+thread_local constinit bool painting = true;
+thread_local constinit PaintRecordRoom* unpaintedRoom = nullptr;
+thread_local UnchangedLines unchangedLines;
 const RunStateEntry recordingEntry([] {
     recording = nullptr;
     styleKept = false;
     keptInk = -1;
+    painting = true;
+    unpaintedRoom = nullptr;
     unchangedLines = UnchangedLines{};
 });
+
+// Ends the keeping at a bound; a record kept without painting ends its sweep too.
+void endKeeping() {
+    recording = nullptr;
+    if (painting) return;
+    painting = true;
+    unpaintedRoom = nullptr;
+    throw PaintRecordEnded{};
+}
+
+// Room for one more entry of `entries`, each `words` words, claimed while the record is
+// kept without painting: doubling from a small start, the calls up to a block (with the
+// last row of a column run beyond it).
+template <typename Entry>
+void makeRoom(std::vector<Entry>& entries, std::size_t words, std::size_t most) {
+    if (unpaintedRoom == nullptr || entries.size() < entries.capacity()) return;
+    const std::size_t grown = std::min(std::max<std::size_t>(entries.capacity() * 2, 256), most);
+    if (!unpaintedRoom->claim((grown - entries.capacity()) * words)) endKeeping();
+    entries.reserve(grown);
+}
+
+void keepWord(std::uint32_t word) {
+    makeRoom(recording->calls, 1, paintBlock + 1);
+    recording->calls.push_back(word);
+}
 
 // The flag of a line call that the kept calls before it make changeless.
 std::uint32_t unchangedFlag(bool unchanged) {
@@ -59,25 +91,21 @@ int colourOf(Ink ink) { return ink == Ink::Red ? 4 : sweptCurve().lineColour; }
 
 void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr, std::uint32_t flags = 0) {
     PaintRecord& r = *recording;
-    if (r.calls.size() >= maxPaintCalls) {
-        recording = nullptr;
-        return;
-    }
+    if (unpaintedRoom != nullptr && r.calls.size() >= paintBlock) unpaintedRoom->handOver(r);
+    if (r.calls.size() >= maxPaintCalls) return endKeeping();
     std::uint32_t word = static_cast<std::uint32_t>(call) << callShift | flags;
     if (ink == Ink::Red) word |= inkBit;
     if (text == nullptr && p.x >= 0 && p.x < screenWidth && p.y >= 0 && p.y < screenHeight) {
         word |= static_cast<std::uint32_t>(p.x) | static_cast<std::uint32_t>(p.y) << 10;
     } else {
-        if (r.far.size() >= maxFarCalls) {
-            recording = nullptr;
-            return;
-        }
+        if (r.far.size() >= maxFarCalls) return endKeeping();
         PaintRecord::Far entry{p.x, p.y, {}};
         if (text != nullptr) std::memcpy(entry.text, text, strnlen(text, sizeof entry.text));
         word |= farBit | static_cast<std::uint32_t>(r.far.size());
+        makeRoom(r.far, sizeof entry / sizeof word, paintBlock + 1);
         r.far.push_back(entry);
     }
-    r.calls.push_back(word);
+    keepWord(word);
 }
 
 void doLineStyle() {
@@ -124,8 +152,10 @@ void doMarker(ScreenPoint p, int colour) {
     switch (curve.markerKind) {
         case 0: putpixel(p.x, p.y, colour); break;
         case 1:
-            circle(p.x, p.y, size);
-            if (curve.fillMarker && size > 1) floodfill(p.x + 1, p.y + 1, colour);
+            if (curve.fillMarker && size > 1)
+                filledCircle(p.x, p.y, size, colour);
+            else
+                circle(p.x, p.y, size);
             break;
         case 2: bar3d(p.x - size, p.y - size, p.x + size, p.y + size, 0, true); break;
         default: break;
@@ -140,7 +170,7 @@ void paintLineStyle() {
         keep(Call::LineStyle, Ink::Line, {});
         styleKept = true;
     }
-    doLineStyle();
+    if (painting) doLineStyle();
 }
 
 void paintColour(Ink ink) {
@@ -149,7 +179,7 @@ void paintColour(Ink ink) {
         keptInk = static_cast<int>(ink);
         unchangedLines.colour(ink);
     }
-    setcolor(colourOf(ink));
+    if (painting) setcolor(colourOf(ink));
 }
 
 void paintMove(ScreenPoint p) {
@@ -157,7 +187,7 @@ void paintMove(ScreenPoint p) {
         keep(Call::Move, Ink::Line, p);
         unchangedLines.move(p);
     }
-    moveto(p.x, p.y);
+    if (painting) moveto(p.x, p.y);
 }
 
 void paintPixel(ScreenPoint p, Ink ink) {
@@ -165,18 +195,18 @@ void paintPixel(ScreenPoint p, Ink ink) {
         keep(Call::Pixel, ink, p);
         unchangedLines.pixel(p, ink);
     }
-    putpixel(p.x, p.y, colourOf(ink));
+    if (painting) putpixel(p.x, p.y, colourOf(ink));
 }
 
 void paintLineTo(ScreenPoint p) {
     if (recording)
         keep(Call::LineTo, Ink::Line, p, nullptr, unchangedFlag(unchangedLines.lineTo(p)));
-    lineto(p.x, p.y);
+    if (painting) lineto(p.x, p.y);
 }
 
 void paintLineToAgain(ScreenPoint p) {
     if (recording) keep(Call::LineToAgain, Ink::Line, p);
-    doLineToAgain(p);
+    if (painting) doLineToAgain(p);
 }
 
 void paintColumnRun(Coord x, Coord from, Coord to, bool againAtFrom, bool againAtTo) {
@@ -184,9 +214,9 @@ void paintColumnRun(Coord x, Coord from, Coord to, bool againAtFrom, bool againA
         keep(Call::ColumnRun, Ink::Line, {x, from}, nullptr,
              (againAtFrom ? againAtFromBit : 0) | (againAtTo ? againAtToBit : 0) |
                  unchangedFlag(unchangedLines.columnRun(x, from, to)));
-        if (recording) recording->calls.push_back(static_cast<std::uint32_t>(to));
+        if (recording) keepWord(static_cast<std::uint32_t>(to));
     }
-    doColumnRun(x, from, to, againAtFrom, againAtTo);
+    if (painting) doColumnRun(x, from, to, againAtFrom, againAtTo);
 }
 
 void paintMarker(ScreenPoint p, Ink ink) {
@@ -194,7 +224,7 @@ void paintMarker(ScreenPoint p, Ink ink) {
         keep(Call::Marker, ink, p);
         unchangedLines.marker(p);
     }
-    doMarker(p, colourOf(ink));
+    if (painting) doMarker(p, colourOf(ink));
 }
 
 void paintText(ScreenPoint at, const std::string& text) {
@@ -202,7 +232,7 @@ void paintText(ScreenPoint at, const std::string& text) {
         keep(Call::Text, Ink::Line, at, text.c_str());
         unchangedLines.text(at, text);
     }
-    outtextxy(at.x, at.y, text);
+    if (painting) outtextxy(at.x, at.y, text);
 }
 
 void startPaintRecord(PaintRecord& record, Coord markerReach) {
@@ -217,9 +247,18 @@ void startPaintRecord(PaintRecord& record, Coord markerReach) {
     unchangedLines.begin(markerReach);
 }
 
+void startUnpaintedRecord(PaintRecord& record, PaintRecordRoom& room) {
+    startPaintRecord(record, 0);
+    unchangedLines = UnchangedLines{};
+    painting = false;
+    unpaintedRoom = &room;
+}
+
 void stopPaintRecord() {
     if (recording) recording->complete = true;
     recording = nullptr;
+    painting = true;
+    unpaintedRoom = nullptr;
 }
 
 void replayPaintRecord(const PaintRecord& record) {

@@ -57,5 +57,28 @@ inline constexpr std::size_t maxFarCalls = std::size_t{1} << 20;
 void startPaintRecord(PaintRecord& record, Coord markerReach);
 // Ends the keeping; the record is complete unless a bound was met.
 void stopPaintRecord();
+
+// Where a record kept without painting grows and goes: claim asks for `words` more
+// words of memory for it (a far entry takes six) and may refuse them; handOver takes
+// the calls kept so far (at most paintBlock of them and the far entries they name),
+// whose replay comes before that of the calls kept after them, and leaves the record
+// empty.
+class PaintRecordRoom {
+  public:
+    virtual bool claim(std::size_t words) = 0;
+    virtual void handOver(PaintRecord& record) = 0;
+
+  protected:
+    ~PaintRecordRoom() = default;
+};
+inline constexpr std::size_t paintBlock = std::size_t{1} << 16;
+// What keeping without painting throws when room is refused: the sweep that made the
+// calls ends there.
+struct PaintRecordEnded {};
+// Begins keeping the calls of this thread in record (cleared first) without making
+// them: for a curve swept on a thread of its own, whose calls replayPaintRecord makes
+// later, block by block, on the thread that paints. No line is flagged unchanged.
+// stopPaintRecord ends it.
+void startUnpaintedRecord(PaintRecord& record, PaintRecordRoom& room);
 // Makes the kept calls again for the current curve (sweep.curve), with its settings.
 void replayPaintRecord(const PaintRecord& record);

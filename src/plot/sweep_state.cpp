@@ -2,7 +2,7 @@
 
 #include "platform/runtime/run_state.h"
 
-CurveSweep sweep;
+thread_local constinit CurveSweep sweep;
 
 namespace {
 

@@ -27,7 +27,9 @@ struct CurveSweep {
     bool steppedOver = false;  // the latest sample is one of them
 };
 
-extern CurveSweep sweep;
+// Each thread has its own: formula curves may be swept on threads of their own
+// (plot/curve_threads.h).
+extern thread_local constinit CurveSweep sweep;
 
 // The settings of the curve being drawn, sweep.curve.
 const CurveSettings& sweptCurve();

@@ -114,6 +114,7 @@ void UnchangedLines::marker(ScreenPoint p) {
 }
 
 void UnchangedLines::text(ScreenPoint at, std::string_view text) {
+    if (!tracking_) return;
     const TextBox box = textbox(at.x, at.y, text);
     if (box.left <= box.right) forget(box.left, box.top, box.right, box.bottom);
 }

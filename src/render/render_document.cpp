@@ -10,6 +10,7 @@
 #include "core/document_state.h"
 #include "core/menu_state.h"
 #include "files/document_format.h"
+#include "menu/menu_engine.h"
 #include "menu/pages.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/console/console.h"
@@ -69,6 +70,25 @@ std::string writeVector(const DrawingRecord& record, const Surface& screen, cons
     });
 }
 
+// The picture of the screen in the chosen format, to the stream when one is given;
+// empty when written, otherwise what failed.
+std::string writePicture(const Surface& screen, const DrawingRecord& record, std::FILE* stream,
+                         const std::string& path, const RenderOptions& options) {
+    if (options.format != PictureFormat::Png) {
+        const std::string failed = writeVector(record, screen, path, options);
+        return failed.empty() ? failed : "cannot write " + path + ": " + failed;
+    }
+    if (stream != nullptr) {
+        const std::string failed = writeSurfacePng(screen, stream, options.scale, options.colours);
+        const bool closed = std::fclose(stream) == 0;
+        if (!failed.empty()) return "cannot write to standard output: " + failed;
+        if (!closed) return "cannot write to standard output: " + std::string(std::strerror(errno));
+        return {};
+    }
+    const std::string failed = writeSurfacePng(screen, path, options.scale, options.colours);
+    return failed.empty() ? failed : "cannot write " + path + ": " + failed;
+}
+
 }  // namespace
 
 int renderDocument(const std::string& documentPath, const std::string& pngPath,
@@ -86,8 +106,16 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
     const std::string keys = scriptKey::right + scriptKey::right + scriptKey::right +
                              scriptKey::right + scriptKey::right + scriptKey::enter;
     ScriptBackend backend(keys);
-    backend.keepFinalSnapshotOnly();
+    // The picture is written from the screen itself at that wait.
+    static DrawingRecord record;
+    bool drawn = false;
+    std::string written;
+    backend.takeFinalScreen([&](const Surface& screen) {
+        drawn = true;
+        written = writePicture(screen, record, pictureStream, pngPath, options);
+    });
     setActiveBackend(&backend);
+    keepPaintedPasses(false);
     setConsoleEcho(true);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");
@@ -96,9 +124,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
     resetDocument();
     // A vector picture is made from the calls that drew the screen: every clear empties
     // the record, so at the chart's key wait it holds the chart.
-    static DrawingRecord record;
-    const bool vector = options.format != PictureFormat::Png;
-    if (vector) startDrawingRecord(record);
+    if (options.format != PictureFormat::Png) startDrawingRecord(record);
     try {
         if (!openForChart(documentPath))
             return failure("cannot read " + documentPath + ": " +
@@ -119,22 +145,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
     }
     stopDrawingRecord();
     setActiveBackend(nullptr);
-    if (backend.snapshots().empty()) return failure("nothing was drawn");
-    const Surface& picture = backend.snapshots().back();
-    const int scale = options.scale;
-    if (vector) {
-        if (const std::string failed = writeVector(record, picture, pngPath, options);
-            !failed.empty())
-            return failure("cannot write " + pngPath + ": " + failed);
-    } else if (pictureStream != nullptr) {
-        const std::string failed = writeSurfacePng(picture, pictureStream, scale, options.colours);
-        const bool closed = std::fclose(pictureStream) == 0;
-        if (!failed.empty()) return failure("cannot write to standard output: " + failed);
-        if (!closed)
-            return failure("cannot write to standard output: " + std::string(std::strerror(errno)));
-    } else if (const std::string failed = writeSurfacePng(picture, pngPath, scale, options.colours);
-               !failed.empty()) {
-        return failure("cannot write " + pngPath + ": " + failed);
-    }
+    if (!drawn) return failure("nothing was drawn");
+    if (!written.empty()) return failure(written);
     return firstFaultyFormulaCurve() != 0 ? renderFaultyFormula : renderWritten;
 }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "menu/menu_engine.h"
 #include "support/case_name.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
@@ -299,6 +301,23 @@ TEST(LayoutPageTest, OpensOnlyOnItsSlotWithEnter) {
     menu.selected = 3;
     menu.lastKey = 'a';
     EXPECT_TRUE(returnsBeforeScriptEnds([] { runLayoutPage(); }));
+}
+
+// Painting every pass gives the screens that putting back kept passes gives, at every
+// key wait: the highlight moved back and forth, a value changed and changed back.
+TEST(LayoutPagePassesTest, PaintingEveryPassShowsTheSameScreens) {
+    const std::string keys = toSlot(1) + "**//" + right + left + right + left + "*/" + right;
+    std::vector<std::vector<Surface>> shots;
+    for (const bool kept : {true, false}) {
+        keepPaintedPasses(kept);
+        ScriptedScreen screen(keys);
+        runLayoutPageOn(screen);
+        shots.push_back(screen.backend().snapshots());
+    }
+    keepPaintedPasses(true);
+    ASSERT_EQ(shots[0].size(), shots[1].size());
+    for (std::size_t i = 0; i < shots[0].size(); ++i)
+        EXPECT_TRUE(shots[0][i].pixels == shots[1][i].pixels) << "key wait " << i;
 }
 
 }  // namespace

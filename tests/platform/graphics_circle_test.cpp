@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "graphics_fixture.h"
+#include "platform/graphics/graphics_aside.h"
 
 namespace {
 
@@ -131,6 +135,79 @@ TEST_F(CircleTest, AHugeRadiusIsExactWhereItCrossesTheScreen) {
     circle(0, 0, INT64_MAX);
     circle(INT64_MIN, INT64_MIN, INT64_MAX);
     EXPECT_TRUE(lit().empty());
+}
+
+// A filled marker drawn at once gives the screen that the ring and then the flood fill
+// give: every radius up to past the largest one drawn at once, thin and thick, wholly on
+// the screen, just fitting and one pixel across an edge, over a blank screen, over
+// scattered pixels with and without the marker's colour, across a line of its colour
+// that cuts the inside in two and at the end of lines of it; and with drawing and fill
+// styles that are not the marker's own.
+TEST_F(CircleTest, AFilledCircleIsTheRingAndThenTheFloodFill) {
+    std::mt19937 random(26);
+    const int colour = 5;
+    const auto scatter = [&](int cx, int cy, int reach, bool withColour) {
+        for (int y = cy - reach; y <= cy + reach; ++y)
+            for (int x = cx - reach; x <= cx + reach; ++x) {
+                const auto roll = static_cast<int>(random() % 40);
+                if (roll < 3) putpixel(x, y, withColour && roll == 0 ? colour : roll + 1);
+            }
+    };
+    struct Style {
+        int drawing, pattern, fill;
+    };
+    const Style marker{colour, 1, colour};
+    const Style others[] = {{colour, 2, colour}, {colour, 1, 9}, {9, 1, colour}};
+    for (int radius = 0; radius <= 70; ++radius) {
+        for (const int thickness : {1, 3}) {
+            const int reach = radius + 1;
+            // The centre well inside, just fitting at the top left, and one pixel across
+            // each edge (the thick rings reach one pixel farther).
+            const std::pair<int, int> centres[] = {{320, 240},
+                                                   {reach, reach},
+                                                   {reach - 1, 240},
+                                                   {320, reach - 1},
+                                                   {screenWidth - reach, 240},
+                                                   {320, screenHeight - reach}};
+            for (const auto& [cx, cy] : centres) {
+                for (int background = 0; background < 8; ++background) {
+                    for (int variant = radius == 6 ? -3 : 0; variant <= 0; ++variant) {
+                        const Style& style = variant == 0 ? marker : others[variant + 3];
+                        SCOPED_TRACE("radius " + std::to_string(radius) + " thickness " +
+                                     std::to_string(thickness) + " at " + std::to_string(cx) + "," +
+                                     std::to_string(cy) + " background " +
+                                     std::to_string(background) + " style " +
+                                     std::to_string(variant));
+                        fillScreen(0);
+                        if (background == 1) scatter(cx, cy, reach + 2, false);
+                        if (background == 2) scatter(cx, cy, reach + 2, true);
+                        setlinestyle(0, 0, 1);
+                        setcolor(colour);
+                        if (background == 3) line(cx - reach - 3, cy + 2, cx + reach + 3, cy - 1);
+                        // A curve's line ending at its marker, from four sides.
+                        const std::pair<int, int> from[] = {{cx - reach - 3, cy - 1},
+                                                            {cx + 2, cy - reach - 3},
+                                                            {cx + reach + 3, cy + reach + 2},
+                                                            {cx - 1, cy + reach + 3}};
+                        if (background >= 4)
+                            line(from[background - 4].first, from[background - 4].second, cx, cy);
+                        setlinestyle(0, 0, thickness);
+                        setcolor(style.drawing);
+                        setfillstyle(style.pattern, style.fill);
+                        Surface atOnce;
+                        {
+                            const GraphicsAside aside;
+                            filledCircle(cx, cy, radius, colour);
+                            atOnce = screenSurface();
+                        }
+                        circle(cx, cy, radius);
+                        floodfill(cx + 1, cy + 1, colour);
+                        ASSERT_TRUE(screenSurface().pixels == atOnce.pixels);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

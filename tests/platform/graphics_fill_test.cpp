@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "graphics_fixture.h"
+#include "platform/graphics/drawing_record.h"
 
 namespace {
 
@@ -313,6 +316,71 @@ TEST_F(FillTest, FloodfillOfTheWholeScreen) {
     setfillstyle(1, 6);
     floodfill(639, 479, 15);
     EXPECT_EQ(lit().size(), static_cast<std::size_t>(screenWidth * screenHeight));
+}
+
+// The region worked out plainly: every pixel 4-connected to the seed through pixels not
+// of the border colour, each painted with the pattern's bit at its place.
+Surface plainlyFilled(const Surface& before, int seedX, int seedY, int border, int pattern,
+                      int colour) {
+    Surface after = before;
+    const auto index = [](int x, int y) { return static_cast<std::size_t>(y * screenWidth + x); };
+    if (before.at(seedX, seedY) == border) return after;
+    std::vector<bool> reached(before.pixels.size());
+    std::vector<std::pair<int, int>> todo{{seedX, seedY}};
+    reached[index(seedX, seedY)] = true;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        after.pixels[index(x, y)] = (fillPatternRow(pattern, y) & (0x80u >> (x & 7))) != 0
+                                        ? static_cast<std::uint8_t>(colour)
+                                        : 0;
+        const std::array<std::pair<int, int>, 4> next{
+            {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
+        for (const auto& [nx, ny] : next) {
+            if (nx < 0 || nx >= screenWidth || ny < 0 || ny >= screenHeight) continue;
+            if (reached[index(nx, ny)] || before.at(nx, ny) == border) continue;
+            reached[index(nx, ny)] = true;
+            todo.push_back({nx, ny});
+        }
+    }
+    return after;
+}
+
+TEST_F(FillTest, FloodfillPaintsTheRegionThatAPlainSearchFinds) {
+    // Scenes of lines and rings in a few colours, near the middle and at the screen's
+    // edges and corners, filled from random seeds with every pattern; the fill colour is
+    // often the border colour itself, as a filled marker's is.
+    std::mt19937 random(26);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::array<std::pair<int, int>, 5> places{
+        {{300, 200}, {0, 0}, {600, 0}, {0, 440}, {600, 440}}};
+    const std::array<int, 5> patterns{0, 1, 2, 3, 6};
+    for (int scene = 0; scene < 200; ++scene) {
+        fillScreen(0);
+        const auto [left, top] = places[static_cast<std::size_t>(scene) % places.size()];
+        for (int shape = pick(1, 12); shape > 0; --shape) {
+            setcolor(pick(1, 3));
+            const int x = left + pick(-10, 50), y = top + pick(-10, 50);
+            if (pick(0, 1) == 0)
+                line(x, y, left + pick(-10, 50), top + pick(-10, 50));
+            else
+                circle(x, y, pick(1, 20));
+        }
+        const Surface before = screenSurface();
+        const int seedX = std::clamp(left + pick(0, 40), 0, screenWidth - 1);
+        const int seedY = std::clamp(top + pick(0, 40), 0, screenHeight - 1);
+        const int border = pick(1, 3);
+        const int pattern = patterns[static_cast<std::size_t>(pick(0, 4))];
+        const int colour = pick(0, 1) == 0 ? border : pick(0, 4);
+        setfillstyle(pattern, colour);
+        floodfill(seedX, seedY, border);
+        const Surface expected = plainlyFilled(before, seedX, seedY, border, pattern, colour);
+        ASSERT_TRUE(screenSurface().pixels == expected.pixels)
+            << "scene " << scene << ": seed " << seedX << "," << seedY << " border " << border
+            << " pattern " << pattern << " colour " << colour;
+    }
 }
 
 }  // namespace

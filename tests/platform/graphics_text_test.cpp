@@ -137,17 +137,32 @@ TEST_F(TextTest, CharactersAcrossAnEdgeAreClipped) {
     struct Case {
         long long x, y;
         bool vertical;
+        int size;
     };
-    const Case cases[] = {{-12, 100, false},         {628, 100, false}, {300, -5, false},
-                          {300, 475, false},         {-5, 200, true},   {636, 200, true},
-                          {300, -10, true},          {300, 470, true},  {-100000000000LL, 5, false},
-                          {5, 9000000000000LL, true}};
+    // Size 1 at and one pixel over each edge too, where labels are drawn whole or clipped.
+    const Case cases[] = {{-12, 100, false, 2},
+                          {628, 100, false, 2},
+                          {300, -5, false, 2},
+                          {300, 475, false, 2},
+                          {-5, 200, true, 2},
+                          {636, 200, true, 2},
+                          {300, -10, true, 2},
+                          {300, 470, true, 2},
+                          {-100000000000LL, 5, false, 2},
+                          {5, 9000000000000LL, true, 2},
+                          {0, 0, false, 1},
+                          {-1, 0, false, 1},
+                          {616, 472, false, 1},
+                          {617, 472, false, 1},
+                          {616, 473, false, 1},
+                          {0, -1, false, 1},
+                          {-3, 100, true, 1}};
     for (const Case& c : cases) {
         cleardevice();
-        settextstyle(0, c.vertical ? VERT_DIR : HORIZ_DIR, 2);
+        settextstyle(0, c.vertical ? VERT_DIR : HORIZ_DIR, c.size);
         outtextxy(c.x, c.y, text);
-        EXPECT_EQ(lit(), visible(textPixels(text, c.x, c.y, 2, c.vertical)))
-            << c.x << "," << c.y << " vertical " << c.vertical;
+        EXPECT_EQ(lit(), visible(textPixels(text, c.x, c.y, c.size, c.vertical)))
+            << c.x << "," << c.y << " vertical " << c.vertical << " size " << c.size;
     }
 }
 

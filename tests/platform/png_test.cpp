@@ -175,8 +175,8 @@ TEST(PngTest, NumberedPicturesSayWhyNoneWasWritten) {
     EXPECT_NE(stat("tovra1000.png", &info), 0);
 }
 
-// libpng's own failure: its write to the stream fails, and the reason is the system's.
-TEST(PngTest, AFailedWriteInsideThePngLibraryIsReported) {
+// The write to the stream itself fails, and the reason is the system's.
+TEST(PngTest, AFailedWriteToTheStreamIsReported) {
     ScopedTempDir dir;
     std::fclose(std::fopen("read-only.png", "wb"));
     std::FILE* file = std::fopen("read-only.png", "rb");
@@ -190,7 +190,7 @@ TEST(PngTest, AFailedWriteInsideThePngLibraryIsReported) {
 TEST(PngTest, AHalfWrittenNumberedPictureIsRemoved) {
     ScopedTempDir dir;
     const IsolatedOutcome outcome = runIsolated(dir.path(), std::nullopt, []() -> std::string {
-        // Pixels that do not compress, so that libpng's own writes meet the limit.
+        // Pixels that do not compress, so that the picture's writes meet the limit.
         Surface noise;
         std::uint32_t state = 12345;
         for (std::uint8_t& pixel : noise.pixels) {

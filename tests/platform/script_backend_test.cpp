@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/graphics/keyboard.h"
 #include "platform/runtime/halt.h"
@@ -34,6 +35,20 @@ TEST(ScriptBackendTest, DeliversTheScriptAndSnapshotsEveryWait) {
 
     backend.closeScreen();
     EXPECT_FALSE(backend.screenOpen());
+}
+
+TEST(ScriptBackendTest, TheFinalScreenIsTakenInPlaceAndNothingIsKept) {
+    ScriptBackend backend("ab");
+    std::vector<const Surface*> taken;
+    backend.takeFinalScreen([&](const Surface& screen) { taken.push_back(&screen); });
+    const Surface first = surfaceWithPixel(1), last = surfaceWithPixel(2);
+    EXPECT_EQ(backend.waitForKey(first), 'a');
+    EXPECT_EQ(backend.waitForKey(first), 'b');
+    EXPECT_TRUE(taken.empty());
+    EXPECT_THROW(backend.waitForKey(last), ScriptEnded);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], &last);
+    EXPECT_TRUE(backend.snapshots().empty());
 }
 
 TEST(ScriptBackendTest, HighBytesAreWholeCodes) {

@@ -1,11 +1,12 @@
 // The fast formula sweep against the plain sample-by-sample one: every pixel, the
 // graphics state and the sweep state must come out the same, for random formulas of the
 // language over random documents, and on extreme documents sliced where the plain sweep
-// could not finish.
+// could not finish. Then the curves on threads against the same loop on one.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/graphics/graphics_internal.h"
 #include "platform/graphics/surface.h"
 #include "plot/curve_sweep.h"
+#include "plot/curve_threads.h"
 #include "plot/formula_check.h"
 #include "plot/formula_parse.h"
 #include "plot/formula_sweep.h"
@@ -483,3 +485,119 @@ TEST_F(FormulaSweepTest, ExtremeDocumentSlices) {
 }
 
 }  // namespace
+
+// The formula curves swept on threads, whole or in parts, and painted from their records
+// in order must leave exactly what the same loop leaves on one thread. A record room of
+// one word refuses every record before its turn, so those parts are swept again.
+class FormulaThreadsTest : public FormulaSweepTest {
+  protected:
+    void TearDown() override {
+        setCurveThreads(0);
+        setCurveRecordRoom(0);
+        setCurvePartSamples(0);
+        FormulaSweepTest::TearDown();
+    }
+
+    static Outcome drawnOn(int threads, std::size_t room, int justification) {
+        setCurveThreads(threads);
+        setCurveRecordRoom(room);
+        return drawnBy(drawFormulaCurvesFast, justification);
+    }
+
+    // Threads against one thread: with the default room, with a small one that makes
+    // parts wait, and with one that refuses; curves whole and cut into parts of a few
+    // samples.
+    static ::testing::AssertionResult sameOnThreads(int justification) {
+        const Outcome alone = drawnOn(1, 0, justification);
+        for (const int threads : {2, 4}) {
+            for (const std::size_t room : {std::size_t{0}, std::size_t{2048}, std::size_t{1}}) {
+                for (const std::int64_t part : {0, 1, 16, 200}) {
+                    setCurvePartSamples(part);
+                    ::testing::AssertionResult result =
+                        same(alone, drawnOn(threads, room, justification));
+                    if (!result)
+                        return result << "threads " << threads << " room " << room
+                                      << " part samples " << part;
+                }
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+void makeTableCurve(Random& random, CurveSettings& k) {
+    k.tableInput = 1;
+    k.table.pointCount = static_cast<std::uint8_t>(random.in(1, 10));
+    for (std::size_t j = 1; j <= maxPoints; ++j) {
+        k.table.tableX[j] = static_cast<float>(random.in(-40, 40)) / 4;
+        k.table.tableY[j] = static_cast<float>(random.in(-40, 40)) / 4;
+    }
+}
+
+TEST_F(FormulaThreadsTest, RandomDocumentsWithManyCurves) {
+    Random random(20261226);
+    FormulaMaker maker(random);
+    for (int round = 0; round < 60; ++round) {
+        do {
+            resetDocument();
+            randomDocument(random, maker);
+        } while (document.curveCount < 3);
+        for (int c = 1; c <= document.curveCount; ++c)
+            if (random.percent(25)) makeTableCurve(random, curve(c));
+        ASSERT_TRUE(sameOnThreads(static_cast<int>(random.in(0, 3)))) << "round " << round;
+    }
+}
+
+// Documents whose curves leave state that only the curves before them set, or that make
+// many blocks of calls.
+struct ThreadsCase {
+    const char* name;
+    std::initializer_list<const char*> formulas;  // "table" for a table curve
+    void (*setUp)();
+};
+
+const ThreadsCase threadsCases[] = {
+    // Its value and pixel stay those of the curve before.
+    {"no sample of the last curve has a value", {"x^2/10", "table", "L(-A(x)-1)"}, [] {}},
+    // Its position stays that of the curve before too.
+    {"the last formula does not parse", {"S(x)*3", "x", "(x+1"}, [] {}},
+    {"table curves between and last",
+     {"x", "table", "T(x)", "2", "table"},
+     [] { document.plotAsPoints = 1; }},
+    // Every whole number of X -100000..100000 marked and labelled, some 32000 of them on
+    // the screen: each curve's record is handed over in many blocks.
+    {"many blocks of calls",
+     {"x/10000", "S(x)*3", "table", "C(x)", "x/-30000"},
+     [] {
+         xScale(2, 100);
+         document.precision = 1;
+         for (int c = 1; c <= 5; ++c) {
+             CurveSettings& k = document.curves[static_cast<std::size_t>(c)];
+             k.intervalXMinus = -100000;
+             k.intervalXPlus = 100000;
+             k.markerKind = static_cast<std::uint8_t>(c % 3);
+             k.fillMarker = c % 2 == 1;
+         }
+     }},
+};
+
+TEST_F(FormulaThreadsTest, StateLeftAndBlocks) {
+    Random random(7);
+    for (const ThreadsCase& test : threadsCases) {
+        resetDocument();
+        int c = 0;
+        for (const char* formula : test.formulas) {
+            CurveSettings& k = curve(++c);
+            k.lineColour = static_cast<Colour>(c + 1);
+            k.lineStyle = static_cast<std::uint8_t>(c % 4);
+            if (std::string(formula) == "table") {
+                makeTableCurve(random, k);
+            } else {
+                k.formula.assign(formula);
+            }
+        }
+        document.curveCount = static_cast<std::uint8_t>(c);
+        test.setUp();
+        EXPECT_TRUE(sameOnThreads(0)) << test.name;
+    }
+}

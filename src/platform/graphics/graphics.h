@@ -52,6 +52,8 @@ void bar(Coord x1, Coord y1, Coord x2, Coord y2);
 void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top);
 void circle(Coord x, Coord y, Coord radius);
 void floodfill(Coord x, Coord y, int border);
+// circle(x, y, radius) and then floodfill(x + 1, y + 1, border): a filled marker.
+void filledCircle(Coord x, Coord y, Coord radius, int border);
 void putpixel(Coord x, Coord y, int colour);
 int getpixel(Coord x, Coord y);  // 0 off the screen
 

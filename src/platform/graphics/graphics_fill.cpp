@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -83,6 +82,8 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
 
 }  // namespace
 
+bool solidFillPattern(int fillPattern) { return &patternOf(fillPattern) == &solidFill; }
+
 std::uint8_t fillPatternRow(int fillPattern, int y) {
     return patternOf(fillPattern)[static_cast<std::size_t>(y & 7)];
 }
@@ -138,9 +139,10 @@ void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
 }
 
 // Fills the 4-connected region of pixels not of index `border` that holds the seed.
-// Every pixel enters the stack at most once (it is marked when pushed), so the stack
-// never holds more than the screen's pixel count. Marks carry the number of the fill
-// that made them, so that markers filled one after another need no clearing between.
+// The region is found by painting it in the border colour, which also marks where the
+// fill has been: a painted pixel is closed to it exactly as a marked one would be, and
+// one not yet reached still holds its own colour. A marker filled solid in its own
+// outline colour is then done; any other style paints the spans found once more.
 void floodfill(Coord x, Coord y, int border) {
     if (!onScreen(x, y)) return;
     const std::uint8_t borderIndex = colourIndex(border);
@@ -148,38 +150,26 @@ void floodfill(Coord x, Coord y, int border) {
     if (activeDrawingRecord) recordFloodFill(x, y, border);
     if (surface.at(static_cast<int>(x), static_cast<int>(y)) == borderIndex) return;
 
-    constexpr std::size_t pixelCount = std::size_t{screenWidth} * screenHeight;
-    // Zeroed pages that the system maps on first touch, a byte a pixel: a fill costs the
-    // few pages its region meets, not a whole cleared screen each time. The marks are
-    // cleared once every 255 fills.
-    static std::uint8_t* const marks = static_cast<std::uint8_t*>(std::calloc(pixelCount, 1));
-    static std::uint8_t fillNumber = 0;
+    struct Span {
+        int y, left, right;
+    };
     static std::vector<std::uint32_t> stack;
-    stack.reserve(pixelCount);
+    static std::vector<Span> spans;
     stack.clear();
-    if (++fillNumber == 0) {
-        std::memset(marks, 0, pixelCount);
-        fillNumber = 1;
-    }
-
-    // Row by row: a seed grows to the whole run of unmarked pixels that are not the
-    // border, and every run touching it above or below gets a seed. Pixels not yet
-    // marked are still as they were, so the region is the 4-connected one of the
-    // picture before the fill, each pixel painted with its pattern colour.
+    spans.clear();
     std::uint8_t* const pixels = mutableSurface().pixels.data();
-    // The pattern and colour of the fill style, looked up once per fill.
     const Pattern& pattern = currentPattern();
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
-    const auto open = [&](std::size_t at) {
-        return marks[at] != fillNumber && pixels[at] != borderIndex;
-    };
-    const auto seedRuns = [&](int py, int left, int right) {
-        const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
+    const bool paintedAsFound = pattern == solidFill && colour == borderIndex;
+
+    // Row by row: a seed grows to the whole run of pixels that are not the border, and
+    // every run touching it above or below gets a seed.
+    const auto seedRuns = [&](std::size_t row, int left, int right) {
         bool inRun = false;
         for (int px = left; px <= right; ++px) {
-            const bool now = open(row + static_cast<std::size_t>(px));
-            if (now && !inRun)
-                stack.push_back(static_cast<std::uint32_t>(row + static_cast<std::size_t>(px)));
+            const std::size_t at = row + static_cast<std::size_t>(px);
+            const bool now = pixels[at] != borderIndex;
+            if (now && !inRun) stack.push_back(static_cast<std::uint32_t>(at));
             inRun = now;
         }
     };
@@ -187,21 +177,26 @@ void floodfill(Coord x, Coord y, int border) {
     while (!stack.empty()) {
         const std::uint32_t at = stack.back();
         stack.pop_back();
-        if (!open(at)) continue;
+        if (pixels[at] == borderIndex) continue;
         const int py = static_cast<int>(at / screenWidth);
         const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
         int left = static_cast<int>(at % screenWidth);
         int right = left;
-        while (left > 0 && open(row + static_cast<std::size_t>(left - 1))) --left;
-        while (right < screenWidth - 1 && open(row + static_cast<std::size_t>(right + 1))) ++right;
-        const unsigned bits = pattern[static_cast<std::size_t>(py & 7)];
-        for (int px = left; px <= right; ++px) {
-            const std::size_t here = row + static_cast<std::size_t>(px);
-            marks[here] = fillNumber;
-            pixels[here] = (bits & (0x80u >> static_cast<unsigned>(px & 7))) != 0 ? colour : 0;
-        }
+        while (left > 0 && pixels[row + static_cast<std::size_t>(left - 1)] != borderIndex) --left;
+        while (right < screenWidth - 1 &&
+               pixels[row + static_cast<std::size_t>(right + 1)] != borderIndex)
+            ++right;
+        std::memset(pixels + row + static_cast<std::size_t>(left), borderIndex,
+                    static_cast<std::size_t>(right - left + 1));
         if (activeDrawingRecord) recordFillSpan(py, left, right);
-        if (py > 0) seedRuns(py - 1, left, right);
-        if (py < screenHeight - 1) seedRuns(py + 1, left, right);
+        if (!paintedAsFound) spans.push_back({py, left, right});
+        if (py > 0) seedRuns(row - screenWidth, left, right);
+        if (py < screenHeight - 1) seedRuns(row + screenWidth, left, right);
+    }
+    for (const Span& span : spans) {
+        const unsigned bits = pattern[static_cast<std::size_t>(span.y & 7)];
+        std::uint8_t* const line = pixels + static_cast<std::size_t>(span.y) * screenWidth;
+        for (int px = span.left; px <= span.right; ++px)
+            line[px] = (bits & (0x80u >> static_cast<unsigned>(px & 7))) != 0 ? colour : 0;
     }
 }

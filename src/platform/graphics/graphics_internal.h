@@ -51,5 +51,8 @@ inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
 // index, clipped to the screen.
 void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index);
 
+// Whether the fill pattern paints every pixel in the fill colour.
+bool solidFillPattern(int fillPattern);
+
 // A line in the current colour, line style and thickness, clipped.
 void styledLine(Coord x1, Coord y1, Coord x2, Coord y2);

@@ -98,6 +98,20 @@ void outtextxy(Coord x, Coord y, std::string_view text) {
     const TextPlacement place(x, y, text.size(), state.textDirection, state.textSize,
                               state.textHorizontal, state.textVertical);
     const std::uint8_t index = colourIndex(state.colour);
+    // Horizontal text of size 1 wholly on the screen, as every label is: its cells one
+    // after another from the first, without placing each on its own.
+    if (!place.vertical() && state.textSize == 1 && !text.empty()) {
+        const auto width = static_cast<TextPlacement::Wide>(glyphSize * text.size());
+        const TextPlacement::Wide left = place.cellX(0), top = place.cellY(0);
+        if (left >= 0 && top >= 0 && left + width <= screenWidth &&
+            top + glyphSize <= screenHeight) {
+            for (std::size_t i = 0; i < text.size(); ++i)
+                drawSmallGlyph(fontGlyphs[static_cast<unsigned char>(text[i])],
+                               static_cast<int>(left) + glyphSize * static_cast<int>(i),
+                               static_cast<int>(top), index);
+            return;
+        }
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!place.visible(i)) continue;
         const Glyph& glyph = fontGlyphs[static_cast<unsigned char>(text[i])];

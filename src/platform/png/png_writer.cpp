@@ -1,99 +1,99 @@
 #include "platform/png/png_writer.h"
 
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/png/png_file.h"
+#include "platform/png/row_deflate.h"
 
 namespace {
 
-struct WriteState {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::string failure;  // set by the error handler
-};
-
-// libpng reports a failure by calling this and never returning; the write callback's
-// errno is still that of the failed write.
-[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
-    auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
-    const int err = errno;
-    state->failure = systemReason(err, message != nullptr ? message : "the PNG library failed");
-    png_longjmp(png, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
-
-// Every packed row, one after the other.
-struct Rows {
-    std::vector<png_byte> bytes;
-    std::size_t stride = 0;
-    const png_byte* row(int y) const { return bytes.data() + static_cast<std::size_t>(y) * stride; }
-};
-
-// libpng's longjmp must not cross anything with a destructor; everything that has one
-// lives in the caller.
-bool writeRows(WriteState& state, std::FILE* file, const Rows& rows,
-               const std::array<png_color, 16>& palette, int scale) {
-    if (setjmp(png_jmpbuf(state.png))) return false;
-    png_init_io(state.png, file);
-    // A screen of few colours in long runs: run-length matches without row filters pack
-    // it about as small as the default search does, in a fraction of the time.
-    png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_strategy(state.png, Z_RLE);
-    png_set_compression_level(state.png, 1);
-    // Runs refer one byte back and need no match hash: the smallest tables and a small
-    // window will do, and fewer fresh pages are touched.
-    png_set_compression_mem_level(state.png, 1);
-    png_set_compression_window_bits(state.png, 12);
-    const auto width = static_cast<png_uint_32>(screenWidth * scale);
-    const auto height = static_cast<png_uint_32>(screenHeight * scale);
-    png_set_IHDR(state.png, state.info, width, height, 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(state.png, state.info, palette.data(), static_cast<int>(palette.size()));
-    // 96 dots per inch times the scale, in dots per metre.
-    const auto perMetre = static_cast<png_uint_32>(std::lround(96.0 * scale / 0.0254));
-    png_set_pHYs(state.png, state.info, perMetre, perMetre, PNG_RESOLUTION_METER);
-    png_write_info(state.png, state.info);
-    for (int y = 0; y < screenHeight; ++y) {
-        for (int copy = 0; copy < scale; ++copy) png_write_row(state.png, rows.row(y));
+constexpr std::array<std::uint32_t, 256> crcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
     }
-    png_write_end(state.png, state.info);
-    return true;
+    return table;
+}();
+
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-// Two pixels to a byte, the left one in the high half; each source row once.
-Rows packedRows(const Surface& surface, int scale) {
-    Rows rows;
-    rows.stride = static_cast<std::size_t>(screenWidth * scale) / 2;
-    rows.bytes.resize(rows.stride * screenHeight);
-    png_byte* out = rows.bytes.data();
-    const std::uint8_t* in = surface.pixels.data();
+// A chunk: its length, type and data, and the check of type and data.
+void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data,
+              std::size_t size) {
+    putBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = start; i < out.size(); ++i)
+        crc = crcTable[(crc ^ out[i]) & 0xFFu] ^ (crc >> 8);
+    putBigEndian(out, crc ^ 0xFFFFFFFFu);
+}
+
+// Row y as a PNG row: no filter, then two pixels to a byte, the left one in the high half.
+void packRow(const Surface& surface, int y, int scale, std::vector<std::uint8_t>& row) {
+    const std::uint8_t* in = surface.pixels.data() + static_cast<std::size_t>(y) * screenWidth;
+    std::uint8_t* out = row.data();
+    *out++ = 0;
     if (scale == 1) {
-        for (std::size_t i = 0; i < surface.pixels.size(); i += 2)
-            *out++ = static_cast<png_byte>((in[i] & 15u) << 4 | (in[i + 1] & 15u));
-        return rows;
+        for (int x = 0; x < screenWidth; x += 2)
+            *out++ = static_cast<std::uint8_t>((in[x] & 15u) << 4 | (in[x + 1] & 15u));
+        return;
     }
     const auto width = static_cast<std::size_t>(screenWidth * scale);
-    for (int y = 0; y < screenHeight; ++y, in += screenWidth) {
-        for (std::size_t x = 0; x < width; x += 2) {
-            const auto high = static_cast<unsigned>(in[x / static_cast<std::size_t>(scale)] & 15u);
-            const auto low =
-                static_cast<unsigned>(in[(x + 1) / static_cast<std::size_t>(scale)] & 15u);
-            *out++ = static_cast<png_byte>(high << 4 | low);
-        }
+    const auto by = static_cast<std::size_t>(scale);
+    for (std::size_t x = 0; x < width; x += 2)
+        *out++ = static_cast<std::uint8_t>((in[x / by] & 15u) << 4 | (in[(x + 1) / by] & 15u));
+}
+
+// The whole file: the 4-bit indexed picture with its palette and its size in print.
+std::vector<std::uint8_t> pngBytes(const Surface& surface, int scale, const Palette& palette) {
+    const auto width = static_cast<std::uint32_t>(screenWidth * scale);
+    const auto height = static_cast<std::uint32_t>(screenHeight * scale);
+    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    putBigEndian(header, width);
+    putBigEndian(header, height);
+    // 4 bits, indexed colour, deflate, no filter, no interlace.
+    header.insert(header.end(), {4, 3, 0, 0, 0});
+    putChunk(out, "IHDR", header.data(), header.size());
+    std::array<std::uint8_t, 48> colours{};
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        colours[3 * i] = palette[i].r;
+        colours[3 * i + 1] = palette[i].g;
+        colours[3 * i + 2] = palette[i].b;
     }
-    return rows;
+    putChunk(out, "PLTE", colours.data(), colours.size());
+    // 96 dots per inch times the scale, in dots per metre.
+    const auto perMetre = static_cast<std::uint32_t>(std::lround(96.0 * scale / 0.0254));
+    std::vector<std::uint8_t> physical;
+    putBigEndian(physical, perMetre);
+    putBigEndian(physical, perMetre);
+    physical.push_back(1);
+    putChunk(out, "pHYs", physical.data(), physical.size());
+    std::vector<std::uint8_t> row(1 + width / 2);
+    RowDeflater deflater(row.size());
+    for (int y = 0; y < screenHeight; ++y) {
+        packRow(surface, y, scale, row);
+        for (int copy = 0; copy < scale; ++copy) deflater.addRow(row.data());
+    }
+    const std::vector<std::uint8_t>& compressed = deflater.finish();
+    putChunk(out, "IDAT", compressed.data(), compressed.size());
+    putChunk(out, "IEND", nullptr, 0);
+    return out;
 }
 
 std::string writeAndClose(const Surface& surface, std::FILE* file, const std::string& path,
@@ -106,21 +106,11 @@ std::string writeAndClose(const Surface& surface, std::FILE* file, const std::st
 std::string writeSurfacePng(const Surface& surface, std::FILE* file, int scale,
                             PictureColours colours) {
     if (scale < 1 || scale > largestPngScale) return "the scale must be 1 to 8";
-    const Palette shown = pictureColours(surface, colours);
-    std::array<png_color, 16> palette{};
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = png_color{shown[i].r, shown[i].g, shown[i].b};
-    const Rows rows = packedRows(surface, scale);
-
-    WriteState state;
-    state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, onPngError, onPngWarning);
-    if (state.png != nullptr) state.info = png_create_info_struct(state.png);
+    const std::vector<std::uint8_t> bytes =
+        pngBytes(surface, scale, pictureColours(surface, colours));
     errno = 0;
-    bool ok = state.info != nullptr && writeRows(state, file, rows, palette, scale);
-    png_destroy_write_struct(&state.png, &state.info);
-    if (!ok) return state.failure.empty() ? "the PNG library has no memory" : state.failure;
-    errno = 0;
-    if (std::fflush(file) != 0 || std::ferror(file) != 0)
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fflush(file) != 0 || std::ferror(file) != 0)
         return systemReason(errno, "the picture could not be written");
     return {};
 }

@@ -26,7 +26,8 @@ unsigned char ScriptBackend::waitForKey(const Surface& surface) {
             pointerCodes_.push_back(static_cast<unsigned char>(c));
     }
     const bool used = pointerCodes_.empty() && position_ >= keys_.size();
-    if (!finalOnly_ || used) snapshots_.push_back(surface);
+    if (used && take_) take_(surface);
+    if (!take_ && (!finalOnly_ || used)) snapshots_.push_back(surface);
     if (used) throw ScriptEnded{};
     if (!pointerCodes_.empty()) {
         const unsigned char code = pointerCodes_.front();

@@ -4,6 +4,7 @@
 // events can be replayed too: each becomes the codes the screen waiting then offers.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class ScriptBackend : public Backend {
     // that want the final screen alone: each snapshot is a 300 KB copy, and a short run
     // of keys took ten times the memory and time of the screen in them.
     void keepFinalSnapshotOnly() { finalOnly_ = true; }
+    // Keeps no snapshot: the screen of the key wait that finds the script used up is
+    // handed to `take` right there, before the script's end unwinds the program. For a
+    // run that wants only that screen and can use it in place.
+    void takeFinalScreen(std::function<void(const Surface&)> take) { take_ = std::move(take); }
 
     // A pointer event at picture pixel (x, y), taken when the program waits for the key
     // at `keyIndex` of the script (its size: after the last key); events come in the
@@ -66,4 +71,5 @@ class ScriptBackend : public Backend {
     std::string title_;
     std::vector<Surface> snapshots_;
     bool finalOnly_ = false;
+    std::function<void(const Surface&)> take_;
 };
