@@ -54,6 +54,24 @@ struct PixelCase {
     std::string codes;
 };
 
+// Codes made on demand: from the two numbers offered with them, in their place among
+// the other offers, forgotten with them.
+TEST(PointerTest, CodesMadeOnDemandComeFromTheirNumbers) {
+    resetRunState();
+    const PointerCodesOf pair = [](int first, int second) {
+        return std::to_string(first) + "," + std::to_string(second);
+    };
+    offerPointerKeys(PointerArea{29, 32, 99, 111}, PointerAction::Click, pair, 3, 17);
+    offerPointerKeys(wholeScreen, PointerAction::Click, "screen");
+    offerPointerKeys(wholeScreen, PointerAction::Click, pair, 1, 2);
+    offerPointerKeys(wholeScreen, PointerAction::WheelUp, pair, 5, 0);
+    EXPECT_EQ(pointerCodesAt(PointerAction::Click, 40, 40), "3,17");
+    EXPECT_EQ(pointerCodesAt(PointerAction::Click, 300, 300), "screen");
+    EXPECT_EQ(pointerCodesAt(PointerAction::WheelUp, 40, 40), "5,0");
+    forgetPointerKeys();
+    EXPECT_EQ(pointerCodesAt(PointerAction::Click, 40, 40), "");
+}
+
 TEST(PointerTest, WindowPixelsGiveTheKeysOfferedUnderThem) {
     resetRunState();
     // An icon of the first slot with its label, then the rest of the screen.
