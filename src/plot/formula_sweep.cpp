@@ -666,7 +666,9 @@ void sweepFast(FormulaCurve& f, long double to) {
     // The first sample begins the line, so it is always taken on its own.
     bool first = true;
     do {
-        const SampleRun run = first ? SampleRun{} : sampleRunFrom(sweep.sweepX, sweep.step, to);
+        const SampleRun run =
+            first ? SampleRun{}
+                  : sampleRunFrom(sweep.sweepX, sweep.step, to, NearZero::SweptThrough);
         first = false;
         if (run.count == 0) {
             sampleAt(f, sweep.sweepX);
@@ -710,7 +712,8 @@ std::vector<FormulaPart> formulaCurveParts(int c, int wanted, std::int64_t fewes
     const auto column = [&](long double x) { return sweepPixel(c, x, 0).x; };
     long double x = whole.from;
     for (bool first = true;; first = false) {
-        const SampleRun run = first ? SampleRun{} : sampleRunFrom(x, step, whole.to);
+        const SampleRun run =
+            first ? SampleRun{} : sampleRunFrom(x, step, whole.to, NearZero::SweptThrough);
         if (run.count > 0) {
             const bool rightward = column(run.at(run.last())) >= column(run.at(0));
             const auto beyondStart = [&](SampleIndex j) {

@@ -20,9 +20,11 @@ SampleIndex indexGuess(const SampleRun& run, long double value, SampleIndex lo, 
     return clampToIndex((value - run.start) / run.delta, lo, hi);
 }
 
-SampleRun sampleRunFrom(long double x, long double step, long double xPlus) {
+SampleRun sampleRunFrom(long double x, long double step, long double xPlus, NearZero nearZero) {
     SampleRun run{x, 0, 0};
-    if (std::nearbyint(x) == 0.0L || !(x < xPlus)) return run;
+    // 0 has no binade of its own.
+    if (x == 0 || !(x < xPlus)) return run;
+    if (nearZero == NearZero::JumpsToOne && std::nearbyint(x) == 0.0L) return run;
     const long double delta = roundToFloat48(x + step) - x;
     if (!(delta > 0)) return run;
     run.delta = delta;

@@ -5,6 +5,8 @@
 // and both roundings then depend only on the step. A stretch of the sweep is therefore
 // an arithmetic progression x_j = start + j * delta, exact in long double.
 
+#include <cstdint>
+
 #include "plot/sweep_search.h"
 
 struct SampleRun {
@@ -19,12 +21,15 @@ struct SampleRun {
 };
 
 // The longest run of samples beginning at x (a Float48 value) in which every sample's
-// successor, x_j + step rounded to Float48, is x_j + delta, no sample jumps to 1.0 and
-// every sample lies below xPlus. count is 0 when x must be stepped on its own: close to
-// the edge of its binade, where the next position would jump, or when the step no
-// longer moves x. The successor of the last sample is at(count), which may be at or
-// beyond xPlus.
-SampleRun sampleRunFrom(long double x, long double step, long double xPlus);
+// successor, x_j + step rounded to Float48, is x_j + delta, every sample lies below
+// xPlus and, unless the samples are swept through zero (formulas evaluated: no sample
+// jumps to 1.0), every sample lies at or above 0.5 in magnitude. count is 0 when x must
+// be stepped on its own: close to the edge of its binade, where the next position would
+// jump, at 0, or when the step no longer moves x. The successor of the last sample is
+// at(count), which may be at or beyond xPlus.
+enum class NearZero : std::uint8_t { JumpsToOne, SweptThrough };
+SampleRun sampleRunFrom(long double x, long double step, long double xPlus,
+                        NearZero nearZero = NearZero::JumpsToOne);
 
 // The first sample j' >= j of the run that passes a whole number, or run.count.
 SampleIndex nextWholeCrossing(const SampleRun& run, SampleIndex j, long double step);

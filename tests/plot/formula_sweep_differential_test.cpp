@@ -315,6 +315,14 @@ const EdgeCase edgeCases[] = {
          document.precision = 55000;
          k.thickLine = 1;
      }},
+    // Near 0 the samples are runs of tiny binades, one after another.
+    {"dense samples through zero", "x^3-3x+S(x)", -1, 1,
+     [](CurveSettings& k) {
+         xScale(320, 1);
+         document.precision = 55000;
+         k.intervalYMinus = -2;
+         k.intervalYPlus = 2;
+     }},
     {"square root as points", "O(x)*3", -3, 3,
      [](CurveSettings& k) {
          document.precision = 20000;
