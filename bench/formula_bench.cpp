@@ -6,10 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "bench_documents.h"
@@ -111,29 +109,9 @@ void timeRender(benchmark::State& state, const std::string& document, double gnu
                 bool oneCore = false) {
     const std::string png =
         (std::filesystem::temp_directory_path() / "tovra_bench_formula.png").string();
-    const int cores = oneCore ? 1 : allowedCores();
-    std::optional<OneCore> pinned;
-    if (oneCore) pinned.emplace();
-    double wall = 0;
-    double cpu = 0;
-    double peak = 0;
-    for (auto _ : state) {
-        const RenderRun run = runRenderProcess(TOVRA_RENDER, {"--formulas", document, png});
-        if (!run.started || run.exitCode != 0) {
-            state.SkipWithError("tovra-render --formulas failed");
-            return;
-        }
-        state.SetIterationTime(run.wallSeconds);
-        wall += run.wallSeconds;
-        cpu += run.childCpuSeconds;
-        peak = std::max(peak, run.peakMegabytes);
-    }
-    pinned.reset();
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["child_cpu_ms"] = 1000 * cpu / runs;
-    state.counters["peak_MB"] = peak;
-    state.counters["cores"] = cores;
-    reportAgainst(state, wall / runs, gnuplot);
+    reportAgainst(state,
+                  timeRenderRuns(state, TOVRA_RENDER, {"--formulas", document, png}, oneCore),
+                  gnuplot);
     std::filesystem::remove(png);
     std::filesystem::remove(document);
 }

@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #ifdef TOVRA_RENDER
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "gnuplot_reference.h"
@@ -78,27 +76,9 @@ std::string widestMovingDocument() {
 // thread runs on, alone.
 void timeRender(benchmark::State& state, const std::string& document, bool oneCore) {
     const std::string png = (fs::temp_directory_path() / "tovra_bench_render.png").string();
-    const int cores = oneCore ? 1 : allowedCores();
-    std::optional<OneCore> pinned;
-    if (oneCore) pinned.emplace();
-    double wall = 0, cpu = 0, peak = 0;
-    for (auto _ : state) {
-        const RenderRun run = runRenderProcess(TOVRA_RENDER, {document, png});
-        if (!run.started || run.exitCode != 0) {
-            state.SkipWithError("tovra-render failed");
-            break;
-        }
-        state.SetIterationTime(run.wallSeconds);
-        wall += run.wallSeconds;
-        cpu += run.childCpuSeconds;
-        peak = std::max(peak, run.peakMegabytes);
-    }
-    pinned.reset();
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["child_cpu_ms"] = 1000 * cpu / runs;
-    state.counters["peak_MB"] = peak;
-    state.counters["cores"] = cores;
-    reportAgainstGnuplot(state, wall / runs);
+    if (const double seconds = timeRenderRuns(state, TOVRA_RENDER, {document, png}, oneCore);
+        seconds > 0)
+        reportAgainstGnuplot(state, seconds);
     fs::remove(png);
 }
 

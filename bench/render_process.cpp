@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 extern char** environ;
 
@@ -48,4 +50,30 @@ int allowedCores() {
     cpu_set_t allowed;
     sched_getaffinity(0, sizeof allowed, &allowed);
     return CPU_COUNT(&allowed);
+}
+
+double timeRenderRuns(benchmark::State& state, const std::string& program,
+                      const std::vector<std::string>& arguments, bool oneCore) {
+    const int cores = oneCore ? 1 : allowedCores();
+    std::optional<OneCore> pinned;
+    if (oneCore) pinned.emplace();
+    double wall = 0;
+    double cpu = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        const RenderRun run = runRenderProcess(program, arguments);
+        if (!run.started || run.exitCode != 0) {
+            state.SkipWithError("tovra-render failed");
+            return 0;
+        }
+        state.SetIterationTime(run.wallSeconds);
+        wall += run.wallSeconds;
+        cpu += run.childCpuSeconds;
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["child_cpu_ms"] = 1000 * cpu / runs;
+    state.counters["peak_MB"] = peak;
+    state.counters["cores"] = cores;
+    return wall / runs;
 }

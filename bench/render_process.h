@@ -1,6 +1,7 @@
 #pragma once
 // One whole tovra-render process, timed: for the benchmarks of start-up to PNG.
 
+#include <benchmark/benchmark.h>
 #include <sched.h>
 
 #include <string>
@@ -32,3 +33,9 @@ class OneCore {
 
 // The CPUs this process may run on.
 int allowedCores();
+
+// Times one whole tovra-render process with the arguments per iteration of state (on one
+// CPU with oneCore) and sets the counters child_cpu_ms, peak_MB and cores. Returns the
+// mean wall time in seconds, or 0 when a run failed (the state then says so).
+double timeRenderRuns(benchmark::State& state, const std::string& program,
+                      const std::vector<std::string>& arguments, bool oneCore);
