@@ -94,10 +94,17 @@ struct PaintedPass {
     }
 };
 
-bool passesKept = true;
+std::size_t passesToKeep = defaultIconPagePasses;
 
+std::vector<PaintedPass>& passStore() {
+    static std::vector<PaintedPass> passes;
+    return passes;
+}
+
+// Made at the first pass that keeps one, so that a run keeping none pays nothing for them.
 std::vector<PaintedPass>& paintedPasses() {
-    static std::vector<PaintedPass> passes(6);
+    std::vector<PaintedPass>& passes = passStore();
+    if (passes.empty()) passes = std::vector<PaintedPass>(passesToKeep);
     return passes;
 }
 
@@ -119,7 +126,7 @@ PaintedPass& leastRecentPass() {
 void runMenu() {
     menu.paintY = gridTop;
     menu.paintX = gridLeft;
-    if (!passesKept) {
+    if (passesToKeep == 0) {
         // An equality test on purpose: runPageMenu sets paintIndex to 0 before calling.
         while (menu.paintIndex != menu.iconCount) paintNextIcon(true);
     } else {
@@ -148,11 +155,9 @@ void runMenu() {
 
 }  // namespace
 
-void keepPaintedPasses(bool keep) { passesKept = keep; }
-
 void keepIconPagePasses(std::size_t count) {
-    std::vector<PaintedPass> passes(count);
-    paintedPasses().swap(passes);
+    passesToKeep = count;
+    std::vector<PaintedPass>().swap(passStore());
 }
 
 void enterPage() {

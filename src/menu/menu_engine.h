@@ -18,11 +18,11 @@ void enterPage();
 // the wheel changes.
 void runPageMenu(MenuPage page, std::uint8_t iconCount, std::uint32_t numberSlots = 0);
 
-// Whether runPageMenu keeps its last painted passes to put one back when its inputs come
-// again (the default) or paints every pass. Each kept pass copies the screen twice: a
-// run that reads a handful of keys, as tovra-render does, only pays for them.
-void keepPaintedPasses(bool keep);
-// How many passes are kept when they are (six unless set). Setting it forgets them all.
+// How many of its last painted passes runPageMenu keeps, to put one back when its inputs
+// come again; 0 paints every pass. Each kept pass copies the screen twice: a run that
+// reads a handful of keys, as tovra-render does, only pays for them. Setting it forgets
+// the kept passes.
+inline constexpr std::size_t defaultIconPagePasses = 6;
 void keepIconPagePasses(std::size_t count);
 
 // The bits of runPageMenu's `numberSlots` for the slots given.

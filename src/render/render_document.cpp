@@ -115,7 +115,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
         written = writePicture(screen, record, pictureStream, pngPath, options);
     });
     setActiveBackend(&backend);
-    keepPaintedPasses(false);
+    keepIconPagePasses(0);
     setConsoleEcho(true);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");

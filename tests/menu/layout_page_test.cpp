@@ -309,12 +309,12 @@ TEST(LayoutPagePassesTest, PaintingEveryPassShowsTheSameScreens) {
     const std::string keys = toSlot(1) + "**//" + right + left + right + left + "*/" + right;
     std::vector<std::vector<Surface>> shots;
     for (const bool kept : {true, false}) {
-        keepPaintedPasses(kept);
+        keepIconPagePasses(kept ? defaultIconPagePasses : 0);
         ScriptedScreen screen(keys);
         runLayoutPageOn(screen);
         shots.push_back(screen.backend().snapshots());
     }
-    keepPaintedPasses(true);
+    keepIconPagePasses(defaultIconPagePasses);
     ASSERT_EQ(shots[0].size(), shots[1].size());
     for (std::size_t i = 0; i < shots[0].size(); ++i)
         EXPECT_TRUE(shots[0][i].pixels == shots[1][i].pixels) << "key wait " << i;

@@ -3,7 +3,7 @@
 // drawn (a picture for a file), and put back afterwards, so the program finds both as
 // it left them.
 
-#include <memory>
+#include "platform/graphics/graphics_snapshot.h"
 
 class GraphicsAside {
   public:
@@ -13,6 +13,5 @@ class GraphicsAside {
     GraphicsAside& operator=(const GraphicsAside&) = delete;
 
   private:
-    struct Kept;
-    std::unique_ptr<Kept> kept_;
+    GraphicsSnapshot kept_;
 };
