@@ -60,6 +60,7 @@ double timeRenderRuns(benchmark::State& state, const std::string& program,
     double wall = 0;
     double cpu = 0;
     double peak = 0;
+    std::vector<double> walls;
     for (auto _ : state) {
         const RenderRun run = runRenderProcess(program, arguments);
         if (!run.started || run.exitCode != 0) {
@@ -68,10 +69,15 @@ double timeRenderRuns(benchmark::State& state, const std::string& program,
         }
         state.SetIterationTime(run.wallSeconds);
         wall += run.wallSeconds;
+        walls.push_back(run.wallSeconds);
         cpu += run.childCpuSeconds;
         peak = std::max(peak, run.peakMegabytes);
     }
     const double runs = static_cast<double>(state.iterations());
+    // The median too: a burst of other work on the machine pulls the mean up.
+    std::nth_element(walls.begin(), walls.begin() + static_cast<std::ptrdiff_t>(walls.size() / 2),
+                     walls.end());
+    state.counters["median_ms"] = 1000 * walls[walls.size() / 2];
     state.counters["child_cpu_ms"] = 1000 * cpu / runs;
     state.counters["peak_MB"] = peak;
     state.counters["cores"] = cores;
