@@ -5,6 +5,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/graphics/graphics_aside.h"
+#include "platform/graphics/graphics_internal.h"
 
 namespace {
 
@@ -208,6 +209,107 @@ TEST_F(CircleTest, AFilledCircleIsTheRingAndThenTheFloodFill) {
             }
         }
     }
+}
+
+// What filledCircleInside says of a marker: the fill paints only the rings and pixels
+// of that box, and which of them it paints depends only on which of them already held
+// the colour. Two screens that agree on that, and differ anywhere else (the colour
+// itself right outside the rings too), come out the same there, and nothing else
+// changes; in the middle and with the rings across every edge and corner.
+TEST_F(CircleTest, AFilledCircleFillsOnlyWhatItsInsideSays) {
+    std::mt19937 random(2026);
+    const int colour = 5;
+    const auto otherColour = [&] {
+        return static_cast<std::uint8_t>((colour + 1 + random() % 15) % 16);
+    };
+    for (int radius = 0; radius <= 6; ++radius) {
+        for (const int thickness : {1, 3}) {
+            const std::uint64_t inside = filledCircleInside(radius, thickness == 3);
+            if (inside == 0) continue;
+            const auto inBox = [&](int cx, int cy, int x, int y) {
+                const int column = x - cx + 3, row = y - cy + 3;
+                return column >= 0 && column < 8 && row >= 0 && row < 8 &&
+                       (inside >> (8 * row + column) & 1u) != 0;
+            };
+            EXPECT_TRUE(inBox(0, 0, 1, 1)) << "the fill starts inside";
+            const std::pair<int, int> centres[] = {{320, 240}, {0, 0},     {1, 240}, {2, 479},
+                                                   {639, 3},   {637, 477}, {320, 1}, {400, 478}};
+            for (const auto& [cx, cy] : centres) {
+                for (int round = 0; round < 40; ++round) {
+                    SCOPED_TRACE("radius " + std::to_string(radius) + " thickness " +
+                                 std::to_string(thickness) + " at " + std::to_string(cx) + "," +
+                                 std::to_string(cy) + " round " + std::to_string(round));
+                    // Random pixels around the marker, a third of them the colour; the
+                    // second screen keeps which pixels of the inside hold the colour.
+                    Surface first = screenSurface(), second;
+                    for (int y = cy - 6; y <= cy + 6; ++y) {
+                        for (int x = cx - 6; x <= cx + 6; ++x) {
+                            if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight)
+                                first.pixels[static_cast<std::size_t>(y * screenWidth + x)] =
+                                    random() % 3 == 0 ? colour : otherColour();
+                        }
+                    }
+                    second = first;
+                    for (int y = cy - 6; y <= cy + 6; ++y)
+                        for (int x = cx - 6; x <= cx + 6; ++x) {
+                            if (x < 0 || x >= screenWidth || y < 0 || y >= screenHeight) continue;
+                            std::uint8_t& pixel =
+                                second.pixels[static_cast<std::size_t>(y * screenWidth + x)];
+                            if (!inBox(cx, cy, x, y))
+                                pixel = random() % 2 == 0 ? colour : otherColour();
+                            else if (pixel != colour)
+                                pixel = otherColour();
+                        }
+                    Surface after[2];
+                    const Surface* before[2] = {&first, &second};
+                    for (int k = 0; k < 2; ++k) {
+                        mutableSurface() = *before[k];
+                        setlinestyle(0, 0, thickness);
+                        setcolor(colour);
+                        setfillstyle(1, colour);
+                        filledCircle(cx, cy, radius, colour);
+                        after[k] = screenSurface();
+                    }
+                    // The rings; one of radius 0 is its centre.
+                    PixelSet rings;
+                    for (int r = thickness == 3 ? radius - 1 : radius;
+                         r <= (thickness == 3 ? radius + 1 : radius); ++r) {
+                        for (const Pixel& p :
+                             visible(r == 0 ? PixelSet{{cx, cy}} : ring(cx, cy, r)))
+                            rings.insert(p);
+                    }
+                    for (int y = 0; y < screenHeight; ++y)
+                        for (int x = 0; x < screenWidth; ++x) {
+                            const auto i = static_cast<std::size_t>(y * screenWidth + x);
+                            const bool near =
+                                x >= cx - 6 && x <= cx + 6 && y >= cy - 6 && y <= cy + 6;
+                            if (!near) {
+                                if (after[0].pixels[i] != first.pixels[i] ||
+                                    after[1].pixels[i] != second.pixels[i])
+                                    FAIL() << "changed at " << x << "," << y;
+                            } else if (rings.count({x, y}) != 0) {
+                                ASSERT_EQ(after[0].pixels[i], colour) << x << "," << y;
+                                ASSERT_EQ(after[1].pixels[i], colour) << x << "," << y;
+                            } else if (inBox(cx, cy, x, y)) {
+                                ASSERT_EQ(after[0].pixels[i] == colour,
+                                          after[1].pixels[i] == colour)
+                                    << x << "," << y;
+                                if (after[0].pixels[i] != colour) {
+                                    ASSERT_EQ(after[0].pixels[i], first.pixels[i]) << x << "," << y;
+                                }
+                            } else {
+                                ASSERT_EQ(after[0].pixels[i], first.pixels[i]) << x << "," << y;
+                                ASSERT_EQ(after[1].pixels[i], second.pixels[i]) << x << "," << y;
+                            }
+                        }
+                }
+            }
+        }
+    }
+    // The markers charts draw most: sizes 2 and 3, and 2 with a thick line.
+    EXPECT_NE(filledCircleInside(2, false), 0u);
+    EXPECT_NE(filledCircleInside(3, false), 0u);
+    EXPECT_NE(filledCircleInside(2, true), 0u);
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ void circle(Coord x, Coord y, Coord radius);
 void floodfill(Coord x, Coord y, int border);
 // circle(x, y, radius) and then floodfill(x + 1, y + 1, border): a filled marker.
 void filledCircle(Coord x, Coord y, Coord radius, int border);
+// The pixels a filledCircle of the radius, thin or thick, may fill when drawn in its own
+// colour: those its rings enclose with the fill's starting pixel, as bits of an 8 x 8
+// box whose corner is 3 pixels up and left of the centre (bit 8 * row + column). The
+// fill stops at the rings, so only whether these pixels already hold the colour decides
+// what it paints. 0 when the rings do not enclose the start within the box.
+std::uint64_t filledCircleInside(Coord radius, bool thick);
 void putpixel(Coord x, Coord y, int colour);
 int getpixel(Coord x, Coord y);  // 0 off the screen
 

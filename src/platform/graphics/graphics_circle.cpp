@@ -200,6 +200,16 @@ const MarkerShape& markerShape(int radius, bool thick) {
     return *shape;
 }
 
+}  // namespace
+
+std::uint64_t filledCircleInside(Coord radius, bool thick) {
+    if (radius < 0 || radius > boxReach + 1) return 0;
+    const MarkerShape& shape = markerShape(static_cast<int>(radius), thick);
+    return shape.usable ? shape.inside : 0;
+}
+
+namespace {
+
 // For each byte of a row of the box, its eight pixels: 0xFF where the bit is set.
 constexpr std::array<std::uint64_t, 256> rowPixels = [] {
     std::array<std::uint64_t, 256> rows{};
