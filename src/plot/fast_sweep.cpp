@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/run_observer.h"
+#include "platform/graphics/drawing_record.h"
 #include "plot/float48.h"
+#include "plot/painted_over.h"
 #include "plot/sweep_context.h"
 #include "plot/sweep_paint.h"
 #include "plot/unchanged_lines.h"
@@ -125,15 +127,26 @@ void drawCurvesFast() {
     // out the same. One record is kept at a time.
     PaintRecord record;
     int recorded = 0;
+    const auto replays = [&](int c) {
+        return recorded != 0 && record.complete && sameSamplePath(curve(c), curve(recorded));
+    };
+    // A replay that the next curve's replay paints over is left out, unless the calls
+    // themselves are being kept for a vector picture.
+    PaintedOver over(record);
     for (int c = 1; c <= curvesToDraw(); ++c) {
         sweep.lineStarted = false;
-        if (recorded != 0 && record.complete && sameSamplePath(curve(c), curve(recorded))) {
+        if (replays(c)) {
             sweep.curve = c;
-            replayPaintRecord(record);
+            if (c == curvesToDraw() || !replays(c + 1) || activeDrawingRecord != nullptr ||
+                !over.coveredBy(curve(c), curve(c + 1))) {
+                replayPaintRecord(record);
+                over.screenChanged();
+            }
             sweep = record.end;
             sweep.curve = c;
             continue;
         }
+        over.screenChanged();
         bool shared = false;
         Coord reach = 0;  // of the markers of the curves that will make the calls again
         for (int later = c + 1; later <= curvesToDraw(); ++later) {
@@ -150,5 +163,6 @@ void drawCurvesFast() {
         stopPaintRecord();
         record.end = sweep;
         recorded = c;
+        over.recordChanged();
     }
 }

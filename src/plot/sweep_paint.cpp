@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "core/document_state.h"
@@ -87,7 +88,7 @@ std::uint32_t unchangedFlag(bool unchanged) {
     return unchangedBit;
 }
 
-int colourOf(Ink ink) { return ink == Ink::Red ? 4 : sweptCurve().lineColour; }
+int colourOf(Ink ink) { return ink == Ink::Red ? redInkColour : sweptCurve().lineColour; }
 
 void keep(Call call, Ink ink, ScreenPoint p, const char* text = nullptr, std::uint32_t flags = 0) {
     PaintRecord& r = *recording;
@@ -261,6 +262,21 @@ void stopPaintRecord() {
     unpaintedRoom = nullptr;
 }
 
+namespace {
+
+// The point of a kept call, and its far entry if it has one.
+ScreenPoint pointOf(const PaintRecord& record, std::uint32_t word, const PaintRecord::Far*& far) {
+    if ((word & farBit) != 0) {
+        far = &record.far[word & farIndexMask];
+        return {far->x, far->y};
+    }
+    return {static_cast<Coord>(word & 0x3FF), static_cast<Coord>((word >> 10) & 0x1FF)};
+}
+
+Ink inkOf(std::uint32_t word) { return (word & inkBit) != 0 ? Ink::Red : Ink::Line; }
+
+}  // namespace
+
 void replayPaintRecord(const PaintRecord& record) {
     const int lineColour = sweptCurve().lineColour;
     const bool skipAgain = againChangesNothing();
@@ -271,15 +287,9 @@ void replayPaintRecord(const PaintRecord& record) {
         const std::uint32_t word = record.calls[i];
         const auto call = static_cast<Call>(word >> callShift);
         if (call == Call::LineToAgain && skipAgain) continue;
-        const int colour = (word & inkBit) != 0 ? 4 : lineColour;
-        ScreenPoint p;
+        const int colour = (word & inkBit) != 0 ? redInkColour : lineColour;
         const PaintRecord::Far* far = nullptr;
-        if ((word & farBit) != 0) {
-            far = &record.far[word & farIndexMask];
-            p = {far->x, far->y};
-        } else {
-            p = {static_cast<Coord>(word & 0x3FF), static_cast<Coord>((word >> 10) & 0x1FF)};
-        }
+        ScreenPoint p = pointOf(record, word, far);
         if (skipUnchanged && (word & unchangedBit) != 0) {
             // Only the position the line leaves matters.
             if (call == Call::ColumnRun) p.y = static_cast<Coord>(record.calls[++i]);
@@ -301,6 +311,24 @@ void replayPaintRecord(const PaintRecord& record) {
             case Call::Text:
                 outtextxy(p.x, p.y, std::string_view(far->text, strnlen(far->text, 4)));
                 break;
+        }
+    }
+}
+
+void forEachMarker(const PaintRecord& record,
+                   const std::function<void(ScreenPoint p, Ink ink, bool outlineOfInk)>& visit) {
+    std::optional<Ink> colour;  // the ink of the colour in force, none before the first
+    for (std::size_t i = 0; i < record.calls.size(); ++i) {
+        const std::uint32_t word = record.calls[i];
+        switch (static_cast<Call>(word >> callShift)) {
+            case Call::Colour: colour = inkOf(word); break;
+            case Call::ColumnRun: ++i; break;
+            case Call::Marker: {
+                const PaintRecord::Far* far = nullptr;
+                visit(pointOf(record, word, far), inkOf(word), colour == inkOf(word));
+                break;
+            }
+            default: break;
         }
     }
 }

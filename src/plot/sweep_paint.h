@@ -6,6 +6,7 @@
 // depends on a colour, a style or a marker.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,3 +83,11 @@ struct PaintRecordEnded {};
 void startUnpaintedRecord(PaintRecord& record, PaintRecordRoom& room);
 // Makes the kept calls again for the current curve (sweep.curve), with its settings.
 void replayPaintRecord(const PaintRecord& record);
+
+// The colour red ink paints in.
+inline constexpr int redInkColour = 4;
+
+// Each marker the record draws, in order: its point, its ink, and whether the colour in
+// force there (the one its outline is drawn in) is of the same ink.
+void forEachMarker(const PaintRecord& record,
+                   const std::function<void(ScreenPoint p, Ink ink, bool outlineOfInk)>& visit);

@@ -37,8 +37,12 @@ struct Outcome {
     CurveSweep sweep;
 };
 
+// What was on the screen before the curves; nothing unless a test says.
+const Surface* startingScreen = nullptr;
+
 Outcome drawWith(void (*loop)(), Justification justification) {
     cleardevice();
+    if (startingScreen != nullptr) mutableSurface().pixels = startingScreen->pixels;
     graphicsState() = GraphicsState{};
     settextstyle(0, HORIZ_DIR, 1);
     settextjustify(justification.horizontal, justification.vertical);
@@ -243,6 +247,63 @@ TEST_F(FastSweepTest, GeneratedDocumentsDrawTheSameScreen) {
         const std::int64_t budget = 60000 / d.curveCount;
         for (int c = 1; c <= d.curveCount; ++c) randomCurve(dice, curve(c), budget);
         ASSERT_TRUE(sweepsAgree(dice.pick(labelJustifications))) << "round " << round;
+    }
+}
+
+// Curves on one path whose looks differ in their colour only, most of them, so that one
+// curve's replay paints over the one before: filled round markers whose insides the
+// curves' own lines cross, markers across the edges, red curves, curves of one colour,
+// colours kept as the same screen index, and screens that already hold the curves'
+// colours here and there.
+TEST_F(FastSweepTest, CurvesPaintedOverByTheNextDrawTheSameScreen) {
+    Dice dice(26);
+    const std::int32_t precisions[] = {1, 7, 50, 500, 997, 4999};
+    const Colour colours[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 20, 21};
+    Surface start;
+    for (int round = 0; round < 120; ++round) {
+        resetDocument();
+        DocumentState& d = document;
+        d.precision = dice.pick(precisions);
+        d.plotAsPoints = dice.chance(10);
+        d.showPointValues = dice.chance(70);
+        d.curveCount = narrow<std::uint8_t>(dice.in(2, 10));
+        if (dice.chance(60)) randomScales(dice);
+        const std::int64_t budget = 40000 / d.curveCount;
+        randomCurve(dice, curve(1), budget);
+        CurveSettings& first = curve(1);
+        first.tableInput = 0;
+        if (dice.chance(70)) {
+            first.markerKind = 1;
+            first.fillMarker = 1;
+            first.markerSize = narrow<std::uint16_t>(dice.in(2, 3));
+        }
+        for (int c = 2; c <= d.curveCount; ++c) {
+            CurveSettings& k = curve(c);
+            if (dice.chance(85)) {
+                k = curve(c - 1);
+            } else {
+                // Another look on the same path.
+                randomCurve(dice, k, budget);
+                k.tableInput = 0;
+                k.intervalXMinus = first.intervalXMinus;
+                k.intervalXPlus = first.intervalXPlus;
+                k.intervalYMinus = first.intervalYMinus;
+                k.intervalYPlus = first.intervalYPlus;
+                k.scaleRatio = first.scaleRatio;
+                k.startAtOrigin = first.startAtOrigin;
+            }
+            k.lineColour = dice.pick(colours);
+        }
+        start = Surface{};
+        const int scatterings[] = {0, 0, 30, 300, 3000};
+        const int scattered = dice.pick(scatterings);
+        for (int n = 0; n < scattered; ++n)
+            start.pixels[static_cast<std::size_t>(dice.in(0, screenWidth * screenHeight - 1))] =
+                static_cast<std::uint8_t>(dice.in(1, 15));
+        startingScreen = &start;
+        const bool agree = sweepsAgree(dice.pick(labelJustifications));
+        startingScreen = nullptr;
+        ASSERT_TRUE(agree) << "round " << round << ", " << scattered << " pixels scattered";
     }
 }
 
