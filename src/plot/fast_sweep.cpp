@@ -130,23 +130,26 @@ void drawCurvesFast() {
     const auto replays = [&](int c) {
         return recorded != 0 && record.complete && sameSamplePath(curve(c), curve(recorded));
     };
-    // A replay that the next curve's replay paints over is left out, unless the calls
-    // themselves are being kept for a vector picture.
+    // A curve whose calls the next curve makes right after it, painting over them, is
+    // not painted, unless the calls themselves are being kept for a vector picture.
     PaintedOver over(record);
+    const auto nextMakesTheCalls = [&](int c) {
+        return c < curvesToDraw() && sameSamplePath(curve(c), curve(c + 1)) &&
+               activeDrawingRecord == nullptr;
+    };
+    const auto paint = [&] {
+        replayPaintRecord(record);
+        over.screenChanged();
+    };
     for (int c = 1; c <= curvesToDraw(); ++c) {
         sweep.lineStarted = false;
         if (replays(c)) {
             sweep.curve = c;
-            if (c == curvesToDraw() || !replays(c + 1) || activeDrawingRecord != nullptr ||
-                !over.coveredBy(curve(c), curve(c + 1))) {
-                replayPaintRecord(record);
-                over.screenChanged();
-            }
+            if (!nextMakesTheCalls(c) || !over.coveredBy(curve(c), curve(c + 1))) paint();
             sweep = record.end;
             sweep.curve = c;
             continue;
         }
-        over.screenChanged();
         bool shared = false;
         Coord reach = 0;  // of the markers of the curves that will make the calls again
         for (int later = c + 1; later <= curvesToDraw(); ++later) {
@@ -156,13 +159,29 @@ void drawCurvesFast() {
         }
         if (!shared) {
             drawCurveFast(c);
+            over.screenChanged();
             continue;
         }
-        startPaintRecord(record, reach);
+        // Where the next curve may paint over this one, its calls are kept without being
+        // made and made from the record only if the screen shows they must be. An
+        // observer is told of each marked point once it is drawn.
+        const bool unpainted = nextMakesTheCalls(c) && runObserver() == nullptr &&
+                               PaintedOver::mayCover(curve(c), curve(c + 1));
+        if (unpainted) {
+            startUnpaintedRecord(record, reach);
+        } else {
+            startPaintRecord(record, reach);
+        }
         drawCurveFast(c);
         stopPaintRecord();
         record.end = sweep;
         recorded = c;
         over.recordChanged();
+        // A record given up at a bound was painted all the same.
+        if (!unpainted || !record.complete) {
+            over.screenChanged();
+        } else if (!over.coveredBy(curve(c), curve(c + 1))) {
+            paint();
+        }
     }
 }

@@ -58,7 +58,7 @@ bool PaintedOver::findReads(std::uint16_t size, bool thick) {
     return bounded;
 }
 
-bool PaintedOver::coveredBy(const CurveSettings& curve, const CurveSettings& next) {
+bool PaintedOver::mayCover(const CurveSettings& curve, const CurveSettings& next) {
     if (!samePainting(curve, next)) return false;
     // With no fill nothing reads the screen: the second curve lights every pixel the
     // first one does, last.
@@ -66,9 +66,13 @@ bool PaintedOver::coveredBy(const CurveSettings& curve, const CurveSettings& nex
     // The second curve's fills must stop only at its own line-coloured pixels: not at
     // red ones, nor at the first curve's. A red first curve paints all in one colour, at
     // which its fills stop: they stay within the pixels the second curve lights.
-    const int first = screenIndex(curve.lineColour);
     const int second = screenIndex(next.lineColour);
-    if (second == screenIndex(redInkColour) || first == second) return false;
+    return second != screenIndex(redInkColour) && screenIndex(curve.lineColour) != second;
+}
+
+bool PaintedOver::coveredBy(const CurveSettings& curve, const CurveSettings& next) {
+    if (!mayCover(curve, next)) return false;
+    if (!fillsMarkers(curve)) return true;
     if (!findReads(curve.markerSize, curve.thickLine != 0)) return false;
     if (!coloursKnown_) {
         const auto& pixels = screenSurface().pixels;
@@ -78,5 +82,7 @@ bool PaintedOver::coveredBy(const CurveSettings& curve, const CurveSettings& nex
         colours_ = colours;
         coloursKnown_ = true;
     }
-    return (colours_ & (std::uint32_t{1} << first | std::uint32_t{1} << second)) == 0;
+    const std::uint32_t either = std::uint32_t{1} << screenIndex(curve.lineColour) |
+                                 std::uint32_t{1} << screenIndex(next.lineColour);
+    return (colours_ & either) == 0;
 }

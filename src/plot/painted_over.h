@@ -21,6 +21,8 @@ class PaintedOver {
     // Whether replaying the record for `curve` and then for `next` leaves the screen and
     // the graphics state that replaying it for `next` alone leaves.
     bool coveredBy(const CurveSettings& curve, const CurveSettings& next);
+    // Whether coveredBy may say so on some screen, whatever the record holds.
+    static bool mayCover(const CurveSettings& curve, const CurveSettings& next);
     // To be told whenever the screen changed since the last question.
     void screenChanged() { coloursKnown_ = false; }
     // To be told when the record holds other calls.

@@ -56,11 +56,14 @@ const RunStateEntry recordingEntry([] {
     unchangedLines = UnchangedLines{};
 });
 
-// Ends the keeping at a bound; a record kept without painting ends its sweep too.
+// Ends the keeping at a bound. A record kept without painting ends its sweep too, or,
+// with no room to hand it over to, is painted now, the calls after it as they are made.
 void endKeeping() {
+    const PaintRecord* kept = recording;
     recording = nullptr;
     if (painting) return;
     painting = true;
+    if (unpaintedRoom == nullptr) return replayPaintRecord(*kept);
     unpaintedRoom = nullptr;
     throw PaintRecordEnded{};
 }
@@ -246,6 +249,11 @@ void startPaintRecord(PaintRecord& record, Coord markerReach) {
     styleKept = false;
     keptInk = -1;
     unchangedLines.begin(markerReach);
+}
+
+void startUnpaintedRecord(PaintRecord& record, Coord markerReach) {
+    startPaintRecord(record, markerReach);
+    painting = false;
 }
 
 void startUnpaintedRecord(PaintRecord& record, PaintRecordRoom& room) {

@@ -56,6 +56,9 @@ inline constexpr std::size_t maxFarCalls = std::size_t{1} << 20;
 // The line calls that change nothing when a solid thin curve whose markers reach at
 // most markerReach makes them again are flagged, and left out by such a curve.
 void startPaintRecord(PaintRecord& record, Coord markerReach);
+// The same without making the calls, for a curve whose painting a later one may paint
+// over; where a bound is met the calls kept so far are made, and the rest as they come.
+void startUnpaintedRecord(PaintRecord& record, Coord markerReach);
 // Ends the keeping; the record is complete unless a bound was met.
 void stopPaintRecord();
 

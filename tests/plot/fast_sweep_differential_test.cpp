@@ -8,9 +8,11 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "chart_fixture.h"
 #include "core/document_state.h"
+#include "core/run_observer.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/backend.h"
 #include "platform/graphics/graphics.h"
@@ -304,6 +306,46 @@ TEST_F(FastSweepTest, CurvesPaintedOverByTheNextDrawTheSameScreen) {
         const bool agree = sweepsAgree(dice.pick(labelJustifications));
         startingScreen = nullptr;
         ASSERT_TRUE(agree) << "round " << round << ", " << scattered << " pixels scattered";
+    }
+}
+
+// Where the screen already holds a later curve's colour at the pixel each marker's fill
+// starts from, that curve fills nothing unless the curve before it painted over the
+// pixel: so every curve before it is painted, also the first, whose calls are kept.
+TEST_F(FastSweepTest, TheNextColourWhereTheFillsStart) {
+    struct MarkedPixels : RunObserver {
+        std::vector<ScreenPoint> pixels;
+        void markedPoint(int, long double, long double, Coord px, Coord py) override {
+            pixels.push_back({px, py});
+        }
+    };
+    for (const int curves : {2, 3}) {
+        resetDocument();
+        document.curveCount = static_cast<std::uint8_t>(curves);
+        document.precision = 50;
+        for (int c = 1; c <= curves; ++c) {
+            curve(c) = curve(1);
+            curve(c).markerKind = 1;
+            curve(c).markerSize = 2;
+            curve(c).fillMarker = 1;
+            curve(c).intervalYMinus = -3;
+            curve(c).intervalYPlus = 3;
+            curve(c).lineColour = static_cast<Colour>(8 + c);
+        }
+        MarkedPixels marked;
+        setRunObserver(&marked);
+        drawWith(drawCurvesFast, labelJustifications[0]);
+        setRunObserver(nullptr);
+        ASSERT_FALSE(marked.pixels.empty());
+        Surface start{};
+        for (const ScreenPoint p : marked.pixels)
+            if (p.x + 1 >= 0 && p.x + 1 < screenWidth && p.y + 1 >= 0 && p.y + 1 < screenHeight)
+                start.pixels[static_cast<std::size_t>((p.y + 1) * screenWidth + p.x + 1)] =
+                    static_cast<std::uint8_t>(8 + curves);
+        startingScreen = &start;
+        const bool agree = sweepsAgree(labelJustifications[0]);
+        startingScreen = nullptr;
+        ASSERT_TRUE(agree) << curves << " curves";
     }
 }
 

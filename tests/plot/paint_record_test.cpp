@@ -5,6 +5,8 @@
 #include "chart_fixture.h"
 #include "core/document_state.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_internal.h"
+#include "platform/graphics/surface.h"
 #include "plot/curve_sweep.h"
 #include "plot/sweep_paint.h"
 
@@ -61,6 +63,47 @@ TEST_F(PaintRecordTest, FarCallsBeyondTheirBoundGiveTheRecordUp) {
     EXPECT_EQ(record.calls.size(), maxFarCalls);
     EXPECT_EQ(getx(), 700);  // the move was still made
     EXPECT_EQ(gety(), 9);
+}
+
+// Kept without painting, nothing is drawn while the record keeps the calls; when it meets
+// its bound, the calls kept so far are made and every later one as it comes, so the
+// screen ends as painting them all leaves it.
+TEST_F(PaintRecordTest, AnUnpaintedRecordAtItsBoundPaintsAllTheSame) {
+    // Every pixel once, then moves up to the bound, then a few red pixels.
+    const auto calls = [](std::size_t count) {
+        paintLineStyle();
+        paintColour(Ink::Line);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i < 640 * 480) {
+                paintPixel(onScreen(i), i % 3 == 0 ? Ink::Red : Ink::Line);
+            } else {
+                paintMove(onScreen(i));
+            }
+        }
+        for (int k = 0; k < 3; ++k) paintPixel({5 + k, 7}, Ink::Red);
+    };
+    PaintRecord record;
+    cleardevice();
+    graphicsState() = GraphicsState{};
+    startPaintRecord(record, 0);
+    calls(maxPaintCalls);
+    stopPaintRecord();
+    const Surface painted = screenSurface();
+    const GraphicsState state = graphicsState();
+
+    cleardevice();
+    graphicsState() = GraphicsState{};
+    startUnpaintedRecord(record, 0);
+    calls(100);
+    EXPECT_EQ(getpixel(1, 0), 0) << "nothing drawn while kept";
+    cleardevice();
+    graphicsState() = GraphicsState{};
+    startUnpaintedRecord(record, 0);
+    calls(maxPaintCalls);
+    stopPaintRecord();
+    EXPECT_FALSE(record.complete);
+    EXPECT_TRUE(screenSurface().pixels == painted.pixels);
+    EXPECT_TRUE(graphicsState() == state);
 }
 
 }  // namespace
