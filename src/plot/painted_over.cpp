@@ -64,8 +64,7 @@ bool PaintedOver::mayCover(const CurveSettings& curve, const CurveSettings& next
     // first one does, last.
     if (!fillsMarkers(curve)) return true;
     // The second curve's fills must stop only at its own line-coloured pixels: not at
-    // red ones, nor at the first curve's. A red first curve paints all in one colour, at
-    // which its fills stop: they stay within the pixels the second curve lights.
+    // red ones, nor at the first curve's.
     const int second = screenIndex(next.lineColour);
     return second != screenIndex(redInkColour) && screenIndex(curve.lineColour) != second;
 }
@@ -82,7 +81,11 @@ bool PaintedOver::coveredBy(const CurveSettings& curve, const CurveSettings& nex
         colours_ = colours;
         coloursKnown_ = true;
     }
-    const std::uint32_t either = std::uint32_t{1} << screenIndex(curve.lineColour) |
-                                 std::uint32_t{1} << screenIndex(next.lineColour);
+    // Neither curve's fills may meet its own colour where the other curve's calls could
+    // have left it. A red first curve paints all in one colour, at which its fills stop,
+    // red from before too: they stay within the pixels the second curve lights.
+    const int first = screenIndex(curve.lineColour);
+    std::uint32_t either = std::uint32_t{1} << screenIndex(next.lineColour);
+    if (first != screenIndex(redInkColour)) either |= std::uint32_t{1} << first;
     return (colours_ & either) == 0;
 }

@@ -5,8 +5,9 @@
 // not depend on the screen, and a fill reads only the pixels inside its rings. Where no
 // pixel inside any of the record's filled markers holds either curve's colour, neither
 // of them red, each curve's fills stop exactly where its own line-coloured pixels are,
-// wherever they came from in the same calls: both curves light the same pixels, each in
-// the same ink, and the second leaves the screen as it alone would.
+// whatever came from the other curve's calls: both curves light the same pixels, each in
+// the same ink, and the second leaves the screen as it alone would. A red first curve
+// paints everything red, so its fills stop at least where the second curve's do.
 
 #include <cstdint>
 #include <vector>
