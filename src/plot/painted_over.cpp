@@ -38,20 +38,19 @@ bool PaintedOver::findReads(std::uint16_t size, bool thick) {
     const std::uint64_t inside = filledCircleInside(size, thick);
     if (inside == 0) return false;
     reads_.assign(static_cast<std::size_t>(screenWidth * screenHeight), 0);
+    std::vector<ScreenPoint> offsets;  // of the inside from the centre
+    for (int bit = 0; bit < 64; ++bit)
+        if ((inside >> bit & 1u) != 0) offsets.push_back({bit % 8 - 3, bit / 8 - 3});
     bool bounded = true;
     forEachMarker(*record_, [&](ScreenPoint p, Ink ink, bool outlineOfInk) {
         // A fill stops at its rings only when they are drawn in the colour it stops at.
         if (ink != Ink::Line || !outlineOfInk) bounded = false;
         if (!bounded || p.x < -4 || p.x > screenWidth + 3 || p.y < -4 || p.y > screenHeight + 3)
             return;
-        for (int row = 0; row < 8; ++row) {
-            const Coord y = p.y - 3 + row;
-            if (y < 0 || y >= screenHeight) continue;
-            for (int column = 0; column < 8; ++column) {
-                const Coord x = p.x - 3 + column;
-                if (x >= 0 && x < screenWidth && (inside >> (8 * row + column) & 1u) != 0)
-                    reads_[static_cast<std::size_t>(y * screenWidth + x)] = 1;
-            }
+        for (const ScreenPoint d : offsets) {
+            const Coord x = p.x + d.x, y = p.y + d.y;
+            if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight)
+                reads_[static_cast<std::size_t>(y * screenWidth + x)] = 1;
         }
     });
     readsBounded_ = bounded;

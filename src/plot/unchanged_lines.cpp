@@ -18,6 +18,28 @@ bool onScreen(ScreenPoint p) {
 // the curve, so that no call costs more than a small box.
 constexpr Coord largestForgotten = 64 * 64;
 
+constexpr int wordsPerColumn = (screenHeight + 63) / 64;
+
+std::size_t wordOf(Coord x, Coord y) {
+    return static_cast<std::size_t>(x * wordsPerColumn + y / 64);
+}
+
+// The bits of rows top..bottom (within one word's 64 rows, top <= bottom) of a word.
+std::uint64_t rowBits(Coord top, Coord bottom) {
+    const std::uint64_t upToBottom =
+        bottom % 64 == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (bottom % 64 + 1)) - 1;
+    return upToBottom & ~((std::uint64_t{1} << (top % 64)) - 1);
+}
+
+// Calls visit(word, bits) for each word of column x holding rows top..bottom.
+template <typename Visit>
+void forEachRowWord(Coord x, Coord top, Coord bottom, Visit visit) {
+    for (Coord from = top; from <= bottom; from = (from / 64 + 1) * 64) {
+        const Coord to = std::min(bottom, from / 64 * 64 + 63);
+        if (!visit(wordOf(x, from), rowBits(from, to))) return;
+    }
+}
+
 }  // namespace
 
 Coord markerReach(const CurveSettings& curve) {
@@ -30,7 +52,7 @@ Coord markerReach(const CurveSettings& curve) {
 }
 
 void UnchangedLines::begin(Coord reach) {
-    known_.assign(static_cast<std::size_t>(screenWidth * screenHeight), 0);
+    known_.assign(static_cast<std::size_t>(screenWidth * wordsPerColumn), 0);
     reach_ = reach;
     ink_ = -1;
     positionKnown_ = false;
@@ -38,11 +60,27 @@ void UnchangedLines::begin(Coord reach) {
 }
 
 bool UnchangedLines::known(Coord x, Coord y) const {
-    return tracking_ && known_[static_cast<std::size_t>(y * screenWidth + x)] != 0;
+    return tracking_ && (known_[wordOf(x, y)] >> (y % 64) & 1u) != 0;
 }
 
-void UnchangedLines::set(Coord x, Coord y, bool lineColour) {
-    known_[static_cast<std::size_t>(y * screenWidth + x)] = lineColour ? 1 : 0;
+void UnchangedLines::set(Coord x, Coord y, bool lineColour) { setRows(x, y, y, lineColour); }
+
+bool UnchangedLines::knownRows(Coord x, Coord top, Coord bottom) const {
+    bool all = tracking_;
+    if (all) {
+        forEachRowWord(x, top, bottom, [&](std::size_t word, std::uint64_t bits) {
+            all = (known_[word] & bits) == bits;
+            return all;
+        });
+    }
+    return all;
+}
+
+void UnchangedLines::setRows(Coord x, Coord top, Coord bottom, bool lineColour) {
+    forEachRowWord(x, top, bottom, [&](std::size_t word, std::uint64_t bits) {
+        known_[word] = lineColour ? known_[word] | bits : known_[word] & ~bits;
+        return true;
+    });
 }
 
 void UnchangedLines::forget(Coord x1, Coord y1, Coord x2, Coord y2) {
@@ -56,10 +94,10 @@ void UnchangedLines::forget(Coord x1, Coord y1, Coord x2, Coord y2) {
         tracking_ = false;
         return;
     }
-    for (Coord y = top; y <= bottom; ++y) {
-        std::fill_n(known_.begin() + static_cast<std::ptrdiff_t>(y * screenWidth + left),
-                    right - left + 1, std::uint8_t{0});
-    }
+    forEachRowWord(0, top, bottom, [&](std::size_t word, std::uint64_t bits) {
+        for (Coord x = left; x <= right; ++x) known_[wordOf(x, 0) + word] &= ~bits;
+        return true;
+    });
 }
 
 void UnchangedLines::colour(Ink ink) { ink_ = static_cast<int>(ink); }
@@ -99,10 +137,8 @@ bool UnchangedLines::columnRun(Coord x, Coord from, Coord to) {
     const bool lineColour = ink_ == static_cast<int>(Ink::Line);
     const Coord top = std::min(from, to), bottom = std::max(from, to);
     if (tracking_) {
-        for (Coord y = top; y <= bottom; ++y) {
-            unchanged = unchanged && known(x, y);
-            set(x, y, lineColour);
-        }
+        unchanged = unchanged && knownRows(x, top, bottom);
+        setRows(x, top, bottom, lineColour);
     }
     move({x, to});
     return tracking_ && unchanged;

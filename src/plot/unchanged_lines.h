@@ -33,9 +33,14 @@ class UnchangedLines {
   private:
     bool known(Coord x, Coord y) const;
     void set(Coord x, Coord y, bool lineColour);
+    // Whether every row from top to bottom of column x is known, and then sets them.
+    bool knownRows(Coord x, Coord top, Coord bottom) const;
+    void setRows(Coord x, Coord top, Coord bottom, bool lineColour);
     void forget(Coord x1, Coord y1, Coord x2, Coord y2);
 
-    std::vector<std::uint8_t> known_;  // 1 where a pixel holds the curve's line colour
+    // A bit set where a pixel holds the curve's line colour, column by column: the
+    // columns of the curve's runs and of its labels' and markers' boxes are a few words.
+    std::vector<std::uint64_t> known_;
     Coord reach_ = 0;
     int ink_ = -1;  // the Ink of the colour in force, -1 before the first
     ScreenPoint position_;

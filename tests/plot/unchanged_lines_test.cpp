@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "core/document_state.h"
 #include "platform/backends/script/script_backend.h"
@@ -239,6 +240,43 @@ TEST_F(UnchangedLinesTest, OnlyLinesBetweenKnownPixelsAreChangeless) {
     EXPECT_FALSE(u.columnRun(50, 61, 50));
     u.colour(Ink::Line);
     EXPECT_FALSE(u.columnRun(50, 50, 61));
+}
+
+// Rows are kept a column at a time in words of 64: a run knows exactly the rows it drew,
+// and a marker forgets exactly its box, whatever words its edges fall in.
+TEST_F(UnchangedLinesTest, RunsAndBoxesKeepTheirExactRows) {
+    const Coord x = 300;
+    // Whether row y of column x is known: a one-row run there from itself is changeless.
+    const auto known = [](UnchangedLines& u, Coord column, Coord y) {
+        u.move({column, y});
+        return u.columnRun(column, y, y);
+    };
+    for (const Coord y : {0, 1, 62, 63, 64, 65, 127, 128, 191, 447, 448, 478, 479}) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        UnchangedLines u;
+        u.begin(1);
+        u.colour(Ink::Line);
+        u.move({x, 0});
+        u.columnRun(x, 0, y);
+        EXPECT_TRUE(known(u, x, y));
+        if (y < screenHeight - 1) {
+            EXPECT_FALSE(known(u, x, y + 1));
+        }
+        // Every row of three columns, then a marker's box of one around (x, y).
+        for (Coord column = x - 2; column <= x + 2; ++column) {
+            u.move({column, 0});
+            u.columnRun(column, 0, screenHeight - 1);
+        }
+        u.marker({x, y});
+        for (Coord column = x - 2; column <= x + 2; ++column) {
+            for (Coord row = y - 2; row <= y + 2; ++row) {
+                if (row < 0 || row >= screenHeight) continue;
+                const bool inBox =
+                    column >= x - 1 && column <= x + 1 && row >= y - 1 && row <= y + 1;
+                EXPECT_EQ(known(u, column, row), !inBox) << column << "," << row;
+            }
+        }
+    }
 }
 
 }  // namespace
