@@ -3,11 +3,12 @@
 // they can be left out. Two curves that differ only in their line colour make the same
 // calls from the record; every call but a filled marker's fill lights pixels that do
 // not depend on the screen, and a fill reads only the pixels inside its rings. Where no
-// pixel inside any of the record's filled markers holds either curve's colour, neither
-// of them red, each curve's fills stop exactly where its own line-coloured pixels are,
-// whatever came from the other curve's calls: both curves light the same pixels, each in
-// the same ink, and the second leaves the screen as it alone would. A red first curve
-// paints everything red, so its fills stop at least where the second curve's do.
+// pixel inside any of the record's filled markers holds either curve's colour, the two
+// colours differ and the second is not red, each curve's fills stop exactly where its
+// own line-coloured pixels are, whatever came from the other curve's calls: both curves
+// light the same pixels, each in the same ink, and the second leaves the screen as it
+// alone would. A red first curve paints everything red, red from before included, so
+// its fills stop at least where the second curve's do and light nothing it does not.
 
 #include <cstdint>
 #include <vector>

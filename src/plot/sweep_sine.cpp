@@ -37,7 +37,8 @@ long double sweepSine(long double x) {
 }
 
 long double fastFormulaValue(long double& x) {
-    if (std::nearbyint(x) == 0.0L) x = 1.0L;
+    // The positions that round to 0, ties to even, without the library's rounding.
+    if (std::fabs(x) <= 0.5L) x = 1.0L;
     return sweepSine(x);
 }
 

@@ -123,6 +123,30 @@ TEST(SweepSineTest, EqualsTheExtendedValueRoundedToFloat48) {
     }
 }
 
+// The fast sweep's value replaces the same positions by 1 as the reference's, around
+// the halves where the rounding to 0 ends, and gives the same value everywhere.
+TEST(SweepSineTest, FastFormulaValueEqualsTheReference) {
+    std::vector<long double> positions = {0.0L, -0.0L, 1.0L, -1.0L, 1.5L, -1.5L, 2.5L, -2.5L};
+    for (const long double half : {0.5L, -0.5L}) {
+        positions.push_back(half);
+        for (const long double toward : {0.0L, 2 * half}) {
+            long double x = half;
+            for (int k = 0; k < 3; ++k) positions.push_back(x = std::nextafter(x, toward));
+            positions.push_back(roundToFloat48(half + (toward - half) * 0x1p-39L));
+        }
+    }
+    std::uint64_t state = 26;
+    for (int i = 0; i < 20000; ++i)
+        positions.push_back(
+            roundToFloat48((static_cast<long double>(mix(state) >> 11) / 0x1p53L - 0.5L) * 4));
+    for (const long double x : positions) {
+        long double fast = x, reference = x;
+        const long double value = fastFormulaValue(fast);
+        ASSERT_EQ(value, formulaValue(reference)) << static_cast<double>(x);
+        ASSERT_EQ(fast, reference) << static_cast<double>(x);
+    }
+}
+
 TEST(SweepPixelTest, EqualsMapToScreen) {
     resetDocument();
     std::uint64_t state = 11;
