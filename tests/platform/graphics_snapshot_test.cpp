@@ -112,4 +112,57 @@ TEST_F(GraphicsSnapshotTest, ChangesFromABasePutBackOverTheBase) {
     }
 }
 
+// A snapshot known to hold the screen stays known only while nothing writes to it;
+// what any primitive writes, even the pixels that were there, ends that, and a
+// comparison that finds the screen the same makes it known again. A cleared screen is
+// known as every snapshot of a cleared screen.
+TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
+    GraphicsSnapshot elsewhere;
+    putpixel(9, 9, 4);
+    elsewhere.take();
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"a pixel", [] { putpixel(1, 1, 2); }},
+        {"a pixel set to what it was", [] { putpixel(5, 5, 0); }},
+        {"line", [] { line(0, 0, 9, 9); }},
+        {"bar", [] { bar(3, 3, 4, 4); }},
+        {"bar3d", [] { bar3d(3, 3, 9, 9, 2, true); }},
+        {"circle", [] { circle(50, 50, 10); }},
+        {"text", [] { outtextxy(20, 20, "A"); }},
+        {"flood fill", [] { floodfill(300, 300, 15); }},
+        {"background", [] { setbkcolor(0); }},
+        {"another screen put back", [&elsewhere] { elsewhere.putBack(); }},
+    };
+    for (const Case& c : cases) {
+        cleardevice();
+        putpixel(100, 100, 7);
+        GraphicsSnapshot snapshot;
+        snapshot.take();
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        setcolor(3);
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        setcolor(15);
+        c.write();
+        EXPECT_FALSE(snapshot.screenKnownSame()) << c.name;
+        snapshot.putBack();
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        c.write();
+        snapshot.putBack();
+        putpixel(100, 100, 7);
+        EXPECT_TRUE(snapshot.matchesNow()) << c.name;
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+    }
+    cleardevice();
+    GraphicsSnapshot blank;
+    blank.take();
+    bar(0, 0, 639, 479);
+    EXPECT_FALSE(blank.screenKnownSame());
+    cleardevice();
+    EXPECT_TRUE(blank.screenKnownSame());
+    EXPECT_TRUE(blank.matchesNow());
+}
+
 }  // namespace

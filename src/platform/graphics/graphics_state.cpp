@@ -36,6 +36,7 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     Surface& surface = mutableSurface();
     surface.pixels.fill(0);
     surface.background = 0;
+    knowScreenAs(blankScreenNumber);
     if (activeDrawingRecord) recordClear();
     graphicsState() = GraphicsState{};
 }
@@ -51,6 +52,7 @@ void restorecrtmode() { closegraph(); }
 void cleardevice() {
     if (activeDrawingRecord) recordClear();
     mutableSurface().pixels.fill(0);
+    knowScreenAs(blankScreenNumber);
     graphicsState().currentX = 0;
     graphicsState().currentY = 0;
 }
