@@ -74,16 +74,18 @@ std::string widestMovingDocument() {
 
 // Times whole processes on the document; with oneCore the child runs on the CPU this
 // thread runs on, alone.
-void timeRender(benchmark::State& state, const std::string& document, bool oneCore) {
+void timeRender(benchmark::State& state, const std::string& document, bool oneCore,
+                bool withEmptyProcess = false) {
     const std::string png = (fs::temp_directory_path() / "tovra_bench_render.png").string();
-    if (const double seconds = timeRenderRuns(state, TOVRA_RENDER, {document, png}, oneCore);
+    if (const double seconds =
+            timeRenderRuns(state, TOVRA_RENDER, {document, png}, oneCore, withEmptyProcess);
         seconds > 0)
         reportAgainstGnuplot(state, seconds);
     fs::remove(png);
 }
 
 void BM_RenderDefaultDocument(benchmark::State& state) {
-    timeRender(state, std::string(TOVRA_EXAMPLES_DIR) + "/default.tov", false);
+    timeRender(state, std::string(TOVRA_EXAMPLES_DIR) + "/default.tov", false, true);
 }
 
 void BM_RenderWidestDocument(benchmark::State& state) {

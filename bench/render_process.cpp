@@ -52,14 +52,29 @@ int allowedCores() {
     return CPU_COUNT(&allowed);
 }
 
+namespace {
+
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// A process that does nothing: what starting and ending one costs on this machine now.
+const std::string emptyProcess = "/bin/true";
+
+}  // namespace
+
 double timeRenderRuns(benchmark::State& state, const std::string& program,
-                      const std::vector<std::string>& arguments, bool oneCore) {
+                      const std::vector<std::string>& arguments, bool oneCore,
+                      bool withEmptyProcess) {
     const int cores = oneCore ? 1 : allowedCores();
     std::optional<OneCore> pinned;
     if (oneCore) pinned.emplace();
     double wall = 0;
     double cpu = 0;
     double peak = 0;
+    std::vector<double> walls, emptyWalls;
     for (auto _ : state) {
         const RenderRun run = runRenderProcess(program, arguments);
         if (!run.started || run.exitCode != 0) {
@@ -68,10 +83,21 @@ double timeRenderRuns(benchmark::State& state, const std::string& program,
         }
         state.SetIterationTime(run.wallSeconds);
         wall += run.wallSeconds;
+        walls.push_back(run.wallSeconds);
         cpu += run.childCpuSeconds;
         peak = std::max(peak, run.peakMegabytes);
+        if (withEmptyProcess) {
+            const RenderRun empty = runRenderProcess(emptyProcess, {});
+            if (empty.started) emptyWalls.push_back(empty.wallSeconds);
+        }
     }
     const double runs = static_cast<double>(state.iterations());
+    // The median too: a burst of other work on the machine pulls the mean up.
+    state.counters["median_ms"] = 1000 * median(walls);
+    if (!emptyWalls.empty()) {
+        state.counters["empty_process_ms"] = 1000 * median(emptyWalls);
+        state.counters["vs_empty_process"] = median(walls) / median(emptyWalls);
+    }
     state.counters["child_cpu_ms"] = 1000 * cpu / runs;
     state.counters["peak_MB"] = peak;
     state.counters["cores"] = cores;

@@ -35,7 +35,10 @@ class OneCore {
 int allowedCores();
 
 // Times one whole tovra-render process with the arguments per iteration of state (on one
-// CPU with oneCore) and sets the counters child_cpu_ms, peak_MB and cores. Returns the
-// mean wall time in seconds, or 0 when a run failed (the state then says so).
+// CPU with oneCore) and sets the counters median_ms, child_cpu_ms, peak_MB and cores; with
+// withEmptyProcess each iteration also times /bin/true, for empty_process_ms and the
+// ratio of the medians vs_empty_process. Returns the mean wall time in seconds, or 0 when
+// a run failed (the state then says so).
 double timeRenderRuns(benchmark::State& state, const std::string& program,
-                      const std::vector<std::string>& arguments, bool oneCore);
+                      const std::vector<std::string>& arguments, bool oneCore,
+                      bool withEmptyProcess = false);

@@ -95,8 +95,9 @@ std::string strippedDigits(std::int32_t value) {
 }
 
 Coord roundToEven(long double value) {
-    // Callers pass values derived from 16-bit fields, far inside the Coord range.
-    return static_cast<Coord>(std::nearbyint(value));
+    // Callers pass values derived from 16-bit fields, far inside the Coord range. rint
+    // rounds as nearbyint does, in one instruction instead of a library call.
+    return static_cast<Coord>(std::rint(value));
 }
 
 const CurveSettings& shownCurve() {

@@ -91,12 +91,14 @@ void drawColoursIcon(Coord x, Coord y) {
 }
 
 void drawDataIcon(Coord x, Coord y) {
-    // Four dotted waves of different phase and height.
+    // Four dotted waves of different phase and height. Every dot's exact height lies at
+    // least 4e-4 from a half, so the double sine rounds to the rows of any closer one, at
+    // a fraction of the cost of the long double sine's argument reduction.
     const int colours[4] = {12, 4, 9, 1};
     for (int wave = 0; wave < 4; ++wave) {
         for (Coord column = 12; column <= 58; column += 2) {
-            const long double angle = (column - 12) * 0.16L + wave * 0.8L;
-            const long double height = 9.0L - wave * 1.5L;
+            const double angle = static_cast<double>(column - 12) * 0.16 + wave * 0.8;
+            const double height = 9.0 - wave * 1.5;
             const Coord row = 30 + roundToEven(height * std::sin(angle));
             putpixel(x + column, y + row, colours[wave]);
         }
@@ -144,7 +146,7 @@ void drawCreateIcon(Coord x, Coord y) {
     for (Coord column = 16; column <= 54; column += 2) {
         const Coord t = column - 14;
         putpixel(x + column, y + 42 - t * t / 50, 10);
-        const long double wave = 8.0L * std::sin(t * 0.2L);
+        const double wave = 8.0 * std::sin(static_cast<double>(t) * 0.2);  // as the waves above
         putpixel(x + column, y + 30 + roundToEven(wave), 15);
     }
     // The pencil lies across the top right corner, its point on the paper.

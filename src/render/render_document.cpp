@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -106,13 +107,17 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
     const std::string keys = scriptKey::right + scriptKey::right + scriptKey::right +
                              scriptKey::right + scriptKey::right + scriptKey::enter;
     ScriptBackend backend(keys);
-    // The picture is written from the screen itself at that wait.
+    // The picture is written from the screen itself at that wait, and that is the end
+    // of the run: the process ends there instead of unwinding the whole menu's stack with
+    // an exception, which costs more than all the rest of the exit.
     static DrawingRecord record;
-    bool drawn = false;
-    std::string written;
     backend.takeFinalScreen([&](const Surface& screen) {
-        drawn = true;
-        written = writePicture(screen, record, pictureStream, pngPath, options);
+        const std::string failed = writePicture(screen, record, pictureStream, pngPath, options);
+        const int code = !failed.empty()                  ? failure(failed)
+                         : firstFaultyFormulaCurve() != 0 ? renderFaultyFormula
+                                                          : renderWritten;
+        std::fflush(nullptr);
+        std::_Exit(code);
     });
     setActiveBackend(&backend);
     keepIconPagePasses(0);
@@ -138,14 +143,10 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
         runDocumentPage();
         return failure("the document page ended before the chart was drawn");
     } catch (const ScriptEnded&) {
+        return failure("nothing was drawn");
     } catch (const ProgramHalt& halt) {
         if (halt.exitCode == renderBadLines) return renderBadLines;
         return failure("cannot read " + documentPath + ": " +
                        whyUnreadable(documentPath, "I/O error " + std::to_string(halt.exitCode)));
     }
-    stopDrawingRecord();
-    setActiveBackend(nullptr);
-    if (!drawn) return failure("nothing was drawn");
-    if (!written.empty()) return failure(written);
-    return firstFaultyFormulaCurve() != 0 ? renderFaultyFormula : renderWritten;
 }

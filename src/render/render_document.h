@@ -28,6 +28,7 @@ struct RenderOptions {
 // PNG only): a PNG with each pixel as scale x scale pixels (1 to 8), or the drawing of
 // that screen as vector shapes. Bad lines print tovra's report on the console (on the
 // error output when the picture goes to standard output). Messages of failures go to
-// stderr, each with its reason.
+// stderr, each with its reason. Once the picture is taken the process ends there, with
+// its exit code; the function returns only when no picture was taken.
 int renderDocument(const std::string& documentPath, const std::string& outputPath,
                    const RenderOptions& options = {});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -239,6 +240,39 @@ TEST_F(IconPictureTest, CurveOutsideTheArrayShowsCurveOne) {
     const Surface shown = icon(MenuPage::CurvePage, 4);
     const Surface want = expected([&] { text(X + 32, Y + 24, "55", 14, 2); });
     EXPECT_EQ(layer(shown, face, {14}), layer(want, face, {14}));
+}
+
+// The dotted waves of "Data" and "Vytvorit": each dot in the row nearest to its sine, a
+// half to the even row, worked out here in long double.
+TEST_F(IconPictureTest, WaveDotsStandInTheNearestRowOfTheirSine) {
+    const auto nearestRow = [](long double v) { return static_cast<int>(std::nearbyint(v)); };
+    const Surface data = icon(MenuPage::DocumentPage, 3);
+    const int colours[4] = {12, 4, 9, 1};
+    const Surface dataWant = expected([&] {
+        for (int wave = 0; wave < 4; ++wave)
+            for (int column = 12; column <= 58; column += 2) {
+                const long double v =
+                    (9.0L - wave * 1.5L) * std::sin((column - 12) * 0.16L + wave * 0.8L);
+                putpixel(X + column, Y + 30 + nearestRow(v), colours[wave]);
+            }
+    });
+    EXPECT_EQ(layer(data, face, {12, 4, 9, 1}), layer(dataWant, face, {12, 4, 9, 1}));
+
+    const Surface create = icon(MenuPage::DocumentPage, 5);
+    const Surface createWant = expected([&] {
+        for (int column = 16; column <= 54; column += 2) {
+            const int t = column - 14;
+            putpixel(X + column, Y + 30 + nearestRow(8.0L * std::sin(t * 0.2L)), 15);
+        }
+    });
+    // The pencil lies over the top right corner; the dots left of and below it.
+    const auto besidePencil = [](Pixels pixels) {
+        std::erase_if(pixels, [](const auto& p) {
+            return std::get<0>(p) >= X + 34 && std::get<1>(p) <= Y + 31;
+        });
+        return pixels;
+    };
+    EXPECT_EQ(besidePencil(layer(create, face, {15})), besidePencil(layer(createWant, face, {15})));
 }
 
 // Every icon of every page: the old label is wiped, nothing is drawn outside the face

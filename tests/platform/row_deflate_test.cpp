@@ -33,10 +33,15 @@ TEST(RowDeflateTest, RowsComeBackAsTheyWent) {
     // Runs longer than the longest match, rows repeated whole or in part (the only
     // matches one row back), rows of one byte, the widest scaled row, and noise.
     const RowsCase cases[] = {
-        {"screen", 321, 480, 4, 2, 40, 8},      {"one colour", 321, 40, 1, 1, 1, 50},
-        {"short rows", 1, 50, 3, 2, 2, 0},      {"two-byte rows", 2, 50, 2, 2, 2, 0},
-        {"widest", 2561, 24, 16, 2, 2, 0},      {"noise", 321, 30, 256, 1000, 1, 0},
+        {"screen", 321, 480, 4, 2, 40, 8},
+        {"one colour", 321, 40, 1, 1, 1, 50},
+        {"short rows", 1, 50, 3, 2, 2, 0},
+        {"two-byte rows", 2, 50, 2, 2, 2, 0},
+        {"widest", 2561, 24, 16, 2, 2, 0},
+        {"noise", 321, 30, 256, 1000, 1, 0},
         {"long runs", 1000, 20, 2, 4, 500, 20},
+        // Rows longer than the checksum's stretch between reductions.
+        {"long noise", 12000, 6, 256, 1000, 1, 0},
     };
     std::mt19937 random(26);
     for (const RowsCase& c : cases) {

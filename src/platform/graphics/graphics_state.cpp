@@ -1,6 +1,11 @@
 // Entering and leaving graphics, the settings of the graphics state, single pixels.
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "platform/graphics/backend.h"
 #include "platform/graphics/drawing_record.h"
@@ -17,6 +22,24 @@ constexpr std::uint16_t solidPattern = 0xFFFF;
 constexpr std::uint16_t dottedPattern = 0xCCCC;
 constexpr std::uint16_t centrePattern = 0xFC78;
 constexpr std::uint16_t dashedPattern = 0xF8F8;
+
+// The screen's memory is made in one call the first time, instead of a page fault for
+// each of its 75 pages at the first clear: a few percent of a whole short render.
+void makeScreenPages(Surface& surface) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    static bool made = false;
+    if (made) return;
+    made = true;
+    constexpr std::uintptr_t page = 4096;
+    const auto first = reinterpret_cast<std::uintptr_t>(surface.pixels.data());
+    const std::uintptr_t begin = (first + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (first + surface.pixels.size()) & ~(page - 1);
+    // Older kernels refuse the advice; the pages then come one fault at a time.
+    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)surface;
+#endif
+}
 }  // namespace
 
 GraphicsState& graphicsState() {
@@ -34,6 +57,7 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     driver = VGA;
     mode = VGAHI;
     Surface& surface = mutableSurface();
+    makeScreenPages(surface);
     surface.pixels.fill(0);
     surface.background = 0;
     knowScreenAs(blankScreenNumber);

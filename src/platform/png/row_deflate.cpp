@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Code {
@@ -81,6 +85,48 @@ std::size_t commonLength(const std::uint8_t* a, const std::uint8_t* b, std::size
     return k;
 }
 
+// Over blocks of sixteen bytes: the sum of the bytes, the sum over the blocks of the
+// bytes before each, and the sum of each byte times its place from the block's end
+// (sixteen for the first). Within bytesBeforeReducing bytes none overflows 32 bits.
+struct BlockSums {
+    std::uint64_t bytes = 0, before = 0, weighted = 0;
+};
+
+#if defined(__SSE2__)
+BlockSums blockSums(const std::uint8_t* at, std::size_t blocks) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    __m128i bytes = zero, before = zero, weighted = zero;
+    for (std::size_t j = 0; j < blocks; ++j, at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        before = _mm_add_epi32(before, bytes);
+        bytes = _mm_add_epi32(bytes, _mm_sad_epu8(v, zero));  // two sums, in lanes 0 and 2
+        weighted =
+            _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
+    }
+    alignas(16) std::uint32_t b[4], p[4], w[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(b), bytes);
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), before);
+    _mm_store_si128(reinterpret_cast<__m128i*>(w), weighted);
+    return {std::uint64_t{b[0]} + b[2], std::uint64_t{p[0]} + p[2],
+            std::uint64_t{w[0]} + w[1] + w[2] + w[3]};
+}
+#else
+BlockSums blockSums(const std::uint8_t* at, std::size_t blocks) {
+    BlockSums sums;
+    for (std::size_t j = 0; j < blocks; ++j, at += 16) {
+        sums.before += sums.bytes;
+        for (std::uint32_t k = 0; k < 16; ++k) {
+            sums.bytes += at[k];
+            sums.weighted += (16 - k) * at[k];
+        }
+    }
+    return sums;
+}
+#endif
+
 }  // namespace
 
 RowDeflater::RowDeflater(std::size_t rowBytes) : rowBytes_(rowBytes) {
@@ -112,24 +158,19 @@ void RowDeflater::putMatch(std::size_t length, std::uint32_t distanceBits, int d
 }
 
 void RowDeflater::addRow(const std::uint8_t* row) {
-    // The checksum, sixteen bytes at a time: the high sum gains sixteen times the low
-    // one and each byte times the number of sums it enters. The sums are reduced before
-    // they could overflow.
+    // The checksum, sixteen bytes at a time: over a block the high sum gains sixteen
+    // times the low one and each byte times the number of sums it enters. The sums are
+    // reduced before they could overflow.
     constexpr std::uint32_t adlerBase = 65521;
     constexpr std::size_t bytesBeforeReducing = 5552;
     std::uint32_t low = adlerLow_, high = adlerHigh_;
     for (std::size_t at = 0; at < rowBytes_;) {
         const std::size_t end = std::min(rowBytes_, at + bytesBeforeReducing);
-        for (; at + 16 <= end; at += 16) {
-            std::uint32_t sum = 0, weighted = 0;
-            for (std::uint32_t k = 0; k < 16; ++k) {
-                sum += row[at + k];
-                weighted += (16 - k) * row[at + k];
-            }
-            high += 16 * low + weighted;
-            low += sum;
-        }
-        for (; at < end; ++at) {
+        const std::size_t blocks = (end - at) / 16;
+        const BlockSums sums = blockSums(row + at, blocks);
+        high += static_cast<std::uint32_t>(16 * (blocks * low + sums.before) + sums.weighted);
+        low += static_cast<std::uint32_t>(sums.bytes);
+        for (at += 16 * blocks; at < end; ++at) {
             low += row[at];
             high += low;
         }
