@@ -133,7 +133,6 @@ TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
         {"circle", [] { circle(50, 50, 10); }},
         {"text", [] { outtextxy(20, 20, "A"); }},
         {"flood fill", [] { floodfill(300, 300, 15); }},
-        {"background", [] { setbkcolor(0); }},
         {"another screen put back", [&elsewhere] { elsewhere.putBack(); }},
     };
     for (const Case& c : cases) {
@@ -142,11 +141,17 @@ TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
         GraphicsSnapshot snapshot;
         snapshot.take();
         EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        // Settings and the background are not the pixels.
         setcolor(3);
+        setbkcolor(1);
         EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
         setcolor(15);
+        setbkcolor(0);
         c.write();
         EXPECT_FALSE(snapshot.screenKnownSame()) << c.name;
+        const bool same = c.name == std::string("a pixel set to what it was");
+        EXPECT_EQ(snapshot.matchesNow(), same) << c.name;
+        EXPECT_EQ(snapshot.matchesNow(), same) << c.name << ", asked again";
         snapshot.putBack();
         EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
         c.write();
@@ -155,6 +160,15 @@ TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
         EXPECT_TRUE(snapshot.matchesNow()) << c.name;
         EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
     }
+    // Found to differ, then drawn back to the same.
+    GraphicsSnapshot dot;
+    dot.take();
+    putpixel(100, 100, 0);
+    EXPECT_FALSE(dot.matchesNow());
+    EXPECT_FALSE(dot.matchesNow());
+    putpixel(100, 100, 7);
+    EXPECT_TRUE(dot.matchesNow());
+
     cleardevice();
     GraphicsSnapshot blank;
     blank.take();

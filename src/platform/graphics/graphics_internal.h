@@ -33,6 +33,8 @@ GraphicsState& graphicsState();
 // Write access to the screen. The reference serves only the primitive that asked for it,
 // so that every write comes after a call here.
 Surface& mutableSurface();
+// How index 0 is shown; the pixels stay as they are, and as they are known.
+void setScreenBackground(int colour);
 
 // Screens known to hold the same pixels share a number, so that a screen known to be one
 // of them needs no comparison. The screen now is known by the number given last, until

@@ -34,8 +34,8 @@ struct GraphicsSnapshot::Kept {
     // Rows [firstRow, endRow) of surface hold the screen taken; outside them it was as
     // the base of takeChangesFrom.
     int firstRow = 0, endRow = screenHeight;
-    // The screen taken, as a whole (base rows included).
-    std::uint64_t screenNumber = 0;
+    // The screen taken, as a whole (base rows included), and a screen found to differ.
+    std::uint64_t screenNumber = 0, differsFrom = 0;
 };
 
 GraphicsSnapshot::GraphicsSnapshot() : kept_(std::make_unique<Kept>()) {}
@@ -48,6 +48,7 @@ void GraphicsSnapshot::take() {
     kept_->firstRow = 0;
     kept_->endRow = screenHeight;
     kept_->screenNumber = screenNumberNow();
+    kept_->differsFrom = 0;
     changesNothing_ = false;
 }
 
@@ -71,17 +72,23 @@ void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
         first == end && now.background == then.background && kept_->state == base.kept_->state;
     if (first == end) knowScreenAs(base.kept_->screenNumber);
     kept_->screenNumber = screenNumberNow();
+    kept_->differsFrom = 0;
 }
 
 bool GraphicsSnapshot::matchesNow() const {
     const Surface& now = screenSurface();
     if (kept_->state != graphicsState() || kept_->surface.background != now.background)
         return false;
-    if (screenKnownAs(kept_->screenNumber)) return true;
-    if (!samePixels(kept_->surface, now)) return false;
+    const std::uint64_t number = screenNumberNow();
+    if (kept_->screenNumber == number) return true;
+    if (kept_->differsFrom == number) return false;
+    if (!samePixels(kept_->surface, now)) {
+        kept_->differsFrom = number;
+        return false;
+    }
     // Found the same: the screen's number is taken over, as whatever made the screen
     // will most likely make it again.
-    kept_->screenNumber = screenNumberNow();
+    kept_->screenNumber = number;
     return true;
 }
 

@@ -81,8 +81,8 @@ void cleardevice() {
     graphicsState().currentY = 0;
 }
 
-void setbkcolor(int colour) { mutableSurface().background = colourIndex(colour); }
-int getbkcolor() { return mutableSurface().background; }
+void setbkcolor(int colour) { setScreenBackground(colourIndex(colour)); }
+int getbkcolor() { return screenSurface().background; }
 void setcolor(int colour) { graphicsState().colour = colourIndex(colour); }
 int getcolor() { return graphicsState().colour; }
 

@@ -50,6 +50,8 @@ Surface& mutableSurface() {
 
 const Surface& screenSurface() { return theSurface(); }
 
+void setScreenBackground(int colour) { theSurface().background = colour; }
+
 bool screenKnownAs(std::uint64_t number) {
     return knownScreen.known && knownScreen.since == writeCount && knownScreen.number == number;
 }
