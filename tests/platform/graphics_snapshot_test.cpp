@@ -177,6 +177,52 @@ TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
     cleardevice();
     EXPECT_TRUE(blank.screenKnownSame());
     EXPECT_TRUE(blank.matchesNow());
+
+    // So is a bar over it all in index 0, of any pattern, outlined in index 0; one that
+    // leaves another colour is not.
+    struct Cover {
+        const char* name;
+        std::function<void()> draw;
+        bool blank;
+    };
+    const Cover covers[] = {
+        {"bar3d in 0", [] { bar3d(0, 0, 639, 479, 0, true); }, true},
+        {"bar3d with depth", [] { bar3d(-1, 2, 700, 479, 5, true); }, false},
+        {"bar3d with depth, over all", [] { bar3d(-9, -1, 700, 479, 5, true); }, true},
+        {"bar beyond the edges", [] { bar(-5, -5, 700, 700); }, true},
+        {"patterned bar",
+         [] {
+             setfillstyle(3, 0);
+             bar(0, 0, 639, 479);
+         },
+         true},
+        {"bar3d outlined in 5",
+         [] {
+             setcolor(5);
+             bar3d(0, 0, 639, 479, 0, true);
+         },
+         false},
+        {"bar in 2",
+         [] {
+             setfillstyle(1, 2);
+             bar(0, 0, 639, 479);
+         },
+         false},
+        {"bar short of the bottom row", [] { bar(0, 0, 639, 478); }, false},
+    };
+    for (const Cover& c : covers) {
+        cleardevice();
+        setcolor(0);
+        setfillstyle(1, 0);
+        blank.take();
+        setfillstyle(1, 9);
+        bar(0, 0, 639, 479);
+        setcolor(0);
+        setfillstyle(1, 0);
+        c.draw();
+        EXPECT_EQ(blank.screenKnownSame(), c.blank) << c.name;
+        EXPECT_EQ(lit().empty(), c.blank) << c.name;
+    }
 }
 
 }  // namespace
