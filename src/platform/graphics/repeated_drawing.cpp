@@ -105,6 +105,12 @@ Picture learn(void (*draw)(), int& backgroundLeft) {
 
 }  // namespace
 
+namespace {
+bool keepingRepeatedDrawings = true;
+}  // namespace
+
+void keepRepeatedDrawings(bool keep) { keepingRepeatedDrawings = keep; }
+
 // What the drawing did from one set of settings. Settings that differ only in what the
 // drawing sets itself give the same picture, which they share, so that it makes the same
 // screen from the same screen.
@@ -125,7 +131,7 @@ void RepeatedDrawing::operator()() {
     // A drawing record wants every drawing call; a change of background shows on every
     // pixel.
     const int background = screenSurface().background;
-    if (activeDrawingRecord != nullptr) {
+    if (activeDrawingRecord != nullptr || !keepingRepeatedDrawings) {
         draw_();
         return;
     }

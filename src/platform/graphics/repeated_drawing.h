@@ -8,6 +8,11 @@
 #include <cstddef>
 #include <memory>
 
+// Whether repeated drawings keep what they drew (the default) or simply draw each time:
+// learning a drawing costs several full-screen passes, more than a run that draws it
+// only a few times ever gets back.
+void keepRepeatedDrawings(bool keep);
+
 class RepeatedDrawing {
   public:
     // What the drawing did is kept for the last `settingsKept` settings it started from:
