@@ -6,8 +6,11 @@
 // - the scratch file never exists while the program waits for a key;
 // - every document in the folder, the ones the run saved included, passes the check.
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,12 +32,55 @@
 
 namespace {
 
+// The names in the current folder, watched: a name can come or go only with an event,
+// so while none has come the scratch file is as it was at the last look.
+class FolderWatch {
+  public:
+    // Watches the current folder, again if it is not the one watched.
+    void watchCurrentFolder() {
+        struct stat folder {};
+        if (stat(".", &folder) != 0) std::abort();
+        if (fd_ >= 0 && folder.st_dev == device_ && folder.st_ino == inode_) return;
+        if (fd_ < 0) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0 || inotify_add_watch(fd_, ".",
+                                         IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                             IN_DELETE_SELF | IN_MOVE_SELF) < 0)
+            std::abort();
+        device_ = folder.st_dev;
+        inode_ = folder.st_ino;
+        changed_ = true;
+    }
+    // Whether a name may have come or gone since the last call.
+    bool namesMayHaveChanged() {
+        bool changed = changed_;
+        changed_ = false;
+        alignas(inotify_event) char events[4096];
+        for (;;) {
+            const ssize_t got = read(fd_, events, sizeof events);
+            if (got > 0) {
+                changed = true;
+                continue;
+            }
+            if (got < 0 && errno == EAGAIN) return changed;
+            return true;
+        }
+    }
+
+  private:
+    int fd_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool changed_ = true;
+};
+
+FolderWatch folderWatch;
+
 // Keys from the input; the scratch file must be gone whenever the program waits.
 class CheckedKeyFeed : public KeyFeed {
   public:
     using KeyFeed::KeyFeed;
     unsigned char waitForKey(const Surface& surface) override {
-        if (access("tovra.tmp", F_OK) == 0) std::abort();
+        if (folderWatch.namesMayHaveChanged() && access("tovra.tmp", F_OK) == 0) std::abort();
         return KeyFeed::waitForKey(surface);
     }
 };
@@ -122,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool keptPasses = (keepIconPagePasses(64), true);
     (void)keptPasses;
     const StartDocuments& start = prepareFolder();
+    folderWatch.watchCurrentFolder();
     CheckedKeyFeed keys(data, size);
     setActiveBackend(&keys);
     int exitCode = -1;

@@ -101,21 +101,28 @@ void changeSetting(int cell) {
     }
 }
 
-// A click on a cell moves the cursor there, and on the cursor's own cell changes its
-// setting as Enter does; a right click is Esc.
-void offerCellKeys(int cursor) {
+// The keys a click on `cell` gives with the cursor on `cursor`: rows first, in the
+// cursor's column, then along the cell's row; Enter on the cursor's own cell.
+std::string cellClickKeys(int cell, int cursor) {
     const std::string up{'\0', 'H'}, down{'\0', 'P'}, left{'\0', 'K'}, right{'\0', 'M'};
+    std::string keys;
+    if (cell == cursor) keys = std::string(1, keyEnter);
+    for (int row = cellRow(cursor); row < cellRow(cell); ++row) keys += down;
+    for (int row = cellRow(cell); row < cellRow(cursor); ++row) keys += up;
+    for (int curve = cellCurve(cursor); curve < cellCurve(cell); ++curve) keys += right;
+    for (int curve = cellCurve(cell); curve < cellCurve(cursor); ++curve) keys += left;
+    return keys;
+}
+
+// A click on a cell moves the cursor there, and on the cursor's own cell changes its
+// setting as Enter does; a right click is Esc. The keys of a cell are made only for a
+// click that comes.
+void offerCellKeys(int cursor) {
     for (int cell = 1; cell <= cellCount; ++cell) {
-        // Rows first, in the cursor's column, then along the cell's row.
-        std::string keys;
-        if (cell == cursor) keys = std::string(1, keyEnter);
-        for (int row = cellRow(cursor); row < cellRow(cell); ++row) keys += down;
-        for (int row = cellRow(cell); row < cellRow(cursor); ++row) keys += up;
-        for (int curve = cellCurve(cursor); curve < cellCurve(cell); ++curve) keys += right;
-        for (int curve = cellCurve(cell); curve < cellCurve(cursor); ++curve) keys += left;
         const int x = columnX(cellCurve(cell));
         const int y = rowY(cellRow(cell));
-        offerPointerKeys(PointerArea{x - 15, y - 15, x + 14, y + 14}, PointerAction::Click, keys);
+        offerPointerKeys(PointerArea{x - 15, y - 15, x + 14, y + 14}, PointerAction::Click,
+                         cellClickKeys, cell, cursor);
     }
     offerRightClickEscape();
 }

@@ -104,21 +104,34 @@ float& cursorValue(const TableCursor& cursor) {
     return cursor.column == Column::X ? table.tableX[point] : table.tableY[point];
 }
 
+// A cell and the cursor, each as row * 2 + column (X 0, Y 1).
+int cellNumber(int row, Column column) { return row * 2 + (column == Column::Y ? 1 : 0); }
+
+// The keys a click on cell `cell` gives with the cursor on cell `at`: there from the
+// cursor, and Enter on the cursor's own cell.
+std::string cellClickKeys(int cell, int at) {
+    const int r = cell / 2, row = at / 2;
+    const std::string up{'\0', 'H'}, down{'\0', 'P'}, sideways{'\0', 'M'};
+    std::string keys;
+    if (cell == at) keys = std::string(1, keyEnter);
+    if (cell % 2 != at % 2) keys += sideways;
+    for (int i = row; i < r; ++i) keys += down;
+    for (int i = r; i < row; ++i) keys += up;
+    return keys;
+}
+
 // A click on a cell moves the cursor there, and on the cursor's own cell opens it as
-// Enter does; a click on the confirm row confirms; a right click is Esc.
+// Enter does; a click on the confirm row confirms; a right click is Esc. The keys of a
+// cell are made only for a click that comes.
 void offerCellKeys(const TableCursor& cursor) {
-    const std::string up{'\0', 'H'}, down{'\0', 'P'}, end{'\0', 'O'}, sideways{'\0', 'M'};
+    const std::string end{'\0', 'O'};
     for (int r = 1; r <= maxPoints; ++r) {
         for (Column column : {Column::X, Column::Y}) {
-            std::string keys;
-            if (r == cursor.row && column == cursor.column) keys = std::string(1, keyEnter);
-            if (column != cursor.column) keys += sideways;
-            for (int i = cursor.row; i < r; ++i) keys += down;
-            for (int i = r; i < cursor.row; ++i) keys += up;
             const PointerArea cell = column == Column::X
                                          ? PointerArea{101, 151 + 15 * r, 319, 164 + 15 * r}
                                          : PointerArea{321, 151 + 15 * r, 539, 164 + 15 * r};
-            offerPointerKeys(cell, PointerAction::Click, keys);
+            offerPointerKeys(cell, PointerAction::Click, cellClickKeys, cellNumber(r, column),
+                             cellNumber(cursor.row, cursor.column));
         }
     }
     offerPointerKeys(PointerArea{101, 316, 539, 329}, PointerAction::Click,

@@ -1,8 +1,11 @@
 #include "menu/help.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/pointer.h"
+#include "platform/graphics/repeated_drawing.h"
 
-void drawHelpKeyBox() {
+namespace {
+
+void drawBox() {
     setfillstyle(1, 0);
     bar(607, 449, 637, 473);
     setcolor(10);
@@ -18,6 +21,14 @@ void drawHelpKeyBox() {
     outtextxy(624, 462, "F1");
     setcolor(0);
     outtextxy(623, 461, "F1");
+}
+
+}  // namespace
+
+void drawHelpKeyBox() {
+    // Every page draws it before every key it reads, most often over itself.
+    static RepeatedDrawing box(drawBox);
+    box();
     // Drawn on every page before its key is read: a click on the box is F1.
     offerPointerKeys(PointerArea{607, 449, 637, 473}, PointerAction::Click, std::string{'\0', ';'});
 }

@@ -79,10 +79,10 @@ struct PaintedPass {
     GraphicsSnapshot before;
     GraphicsSnapshot after;  // what differs from before
 
-    bool matchesNow() const {
+    bool inputsOtherThanGraphicsMatchNow() const {
         return kept && page == menu.page && iconCount == menu.iconCount &&
                selected == menu.selected && numberSlots == pageNumberSlots &&
-               std::memcmp(&documentThen, &document, sizeof document) == 0 && before.matchesNow();
+               std::memcmp(&documentThen, &document, sizeof document) == 0;
     }
     void takeInputs() {
         page = menu.page;
@@ -108,10 +108,17 @@ std::vector<PaintedPass>& paintedPasses() {
     return passes;
 }
 
-// The kept pass that matches now, or nullptr.
+// The kept pass that matches now, or nullptr. Most often the screen is known to be one a
+// pass started from, with nothing drawn since, and that pass needs no comparison of
+// screens; the others are compared only when none is known.
 PaintedPass* matchingPass() {
-    for (PaintedPass& pass : paintedPasses())
-        if (pass.matchesNow()) return &pass;
+    auto& passes = paintedPasses();
+    for (PaintedPass& pass : passes)
+        if (pass.before.screenKnownSame() && pass.inputsOtherThanGraphicsMatchNow() &&
+            pass.before.matchesNow())
+            return &pass;
+    for (PaintedPass& pass : passes)
+        if (pass.inputsOtherThanGraphicsMatchNow() && pass.before.matchesNow()) return &pass;
     return nullptr;
 }
 

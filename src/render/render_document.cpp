@@ -19,6 +19,7 @@
 #include "platform/graphics/backend.h"
 #include "platform/graphics/drawing_record.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/repeated_drawing.h"
 #include "platform/pdf/pdf_writer.h"
 #include "platform/png/png_writer.h"
 #include "platform/runtime/halt.h"
@@ -121,6 +122,7 @@ int renderDocument(const std::string& documentPath, const std::string& pngPath,
     });
     setActiveBackend(&backend);
     keepIconPagePasses(0);
+    keepRepeatedDrawings(false);
     setConsoleEcho(true);
     int driver = VGA, mode = VGAHI;
     initgraph(driver, mode, " ");

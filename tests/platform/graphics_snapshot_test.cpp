@@ -112,4 +112,117 @@ TEST_F(GraphicsSnapshotTest, ChangesFromABasePutBackOverTheBase) {
     }
 }
 
+// A snapshot known to hold the screen stays known only while nothing writes to it;
+// what any primitive writes, even the pixels that were there, ends that, and a
+// comparison that finds the screen the same makes it known again. A cleared screen is
+// known as every snapshot of a cleared screen.
+TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
+    GraphicsSnapshot elsewhere;
+    putpixel(9, 9, 4);
+    elsewhere.take();
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"a pixel", [] { putpixel(1, 1, 2); }},
+        {"a pixel set to what it was", [] { putpixel(5, 5, 0); }},
+        {"line", [] { line(0, 0, 9, 9); }},
+        {"bar", [] { bar(3, 3, 4, 4); }},
+        {"bar3d", [] { bar3d(3, 3, 9, 9, 2, true); }},
+        {"circle", [] { circle(50, 50, 10); }},
+        {"text", [] { outtextxy(20, 20, "A"); }},
+        {"flood fill", [] { floodfill(300, 300, 15); }},
+        {"another screen put back", [&elsewhere] { elsewhere.putBack(); }},
+    };
+    for (const Case& c : cases) {
+        cleardevice();
+        putpixel(100, 100, 7);
+        GraphicsSnapshot snapshot;
+        snapshot.take();
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        // Settings and the background are not the pixels.
+        setcolor(3);
+        setbkcolor(1);
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        setcolor(15);
+        setbkcolor(0);
+        c.write();
+        EXPECT_FALSE(snapshot.screenKnownSame()) << c.name;
+        const bool same = c.name == std::string("a pixel set to what it was");
+        EXPECT_EQ(snapshot.matchesNow(), same) << c.name;
+        EXPECT_EQ(snapshot.matchesNow(), same) << c.name << ", asked again";
+        snapshot.putBack();
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+        c.write();
+        snapshot.putBack();
+        putpixel(100, 100, 7);
+        EXPECT_TRUE(snapshot.matchesNow()) << c.name;
+        EXPECT_TRUE(snapshot.screenKnownSame()) << c.name;
+    }
+    // Found to differ, then drawn back to the same.
+    GraphicsSnapshot dot;
+    dot.take();
+    putpixel(100, 100, 0);
+    EXPECT_FALSE(dot.matchesNow());
+    EXPECT_FALSE(dot.matchesNow());
+    putpixel(100, 100, 7);
+    EXPECT_TRUE(dot.matchesNow());
+
+    cleardevice();
+    GraphicsSnapshot blank;
+    blank.take();
+    bar(0, 0, 639, 479);
+    EXPECT_FALSE(blank.screenKnownSame());
+    cleardevice();
+    EXPECT_TRUE(blank.screenKnownSame());
+    EXPECT_TRUE(blank.matchesNow());
+
+    // So is a bar over it all in index 0, of any pattern, outlined in index 0; one that
+    // leaves another colour is not.
+    struct Cover {
+        const char* name;
+        std::function<void()> draw;
+        bool blank;
+    };
+    const Cover covers[] = {
+        {"bar3d in 0", [] { bar3d(0, 0, 639, 479, 0, true); }, true},
+        {"bar3d with depth", [] { bar3d(-1, 2, 700, 479, 5, true); }, false},
+        {"bar3d with depth, over all", [] { bar3d(-9, -1, 700, 479, 5, true); }, true},
+        {"bar beyond the edges", [] { bar(-5, -5, 700, 700); }, true},
+        {"patterned bar",
+         [] {
+             setfillstyle(3, 0);
+             bar(0, 0, 639, 479);
+         },
+         true},
+        {"bar3d outlined in 5",
+         [] {
+             setcolor(5);
+             bar3d(0, 0, 639, 479, 0, true);
+         },
+         false},
+        {"bar in 2",
+         [] {
+             setfillstyle(1, 2);
+             bar(0, 0, 639, 479);
+         },
+         false},
+        {"bar short of the bottom row", [] { bar(0, 0, 639, 478); }, false},
+    };
+    for (const Cover& c : covers) {
+        cleardevice();
+        setcolor(0);
+        setfillstyle(1, 0);
+        blank.take();
+        setfillstyle(1, 9);
+        bar(0, 0, 639, 479);
+        setcolor(0);
+        setfillstyle(1, 0);
+        c.draw();
+        EXPECT_EQ(blank.screenKnownSame(), c.blank) << c.name;
+        EXPECT_EQ(lit().empty(), c.blank) << c.name;
+    }
+}
+
 }  // namespace

@@ -97,10 +97,24 @@ void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
         std::memset(pixels + static_cast<std::size_t>(y) * screenWidth + left, index, width);
 }
 
+namespace {
+
+// A bar over the whole screen in index 0, outline included, leaves it blank as
+// cleardevice does: every pattern fills with the fill colour and index 0.
+void knowBlankIfCovered(const Box& b, bool outlined) {
+    const GraphicsState& state = graphicsState();
+    if (b.left <= 0 && b.top <= 0 && b.right >= screenWidth - 1 && b.bottom >= screenHeight - 1 &&
+        colourIndex(state.fillColour) == 0 && (!outlined || colourIndex(state.colour) == 0))
+        knowScreenAs(blankScreenNumber);
+}
+
+}  // namespace
+
 void bar(Coord x1, Coord y1, Coord x2, Coord y2) {
     if (activeDrawingRecord) recordBar(x1, y1, x2, y2);
     const Box box = normalised(x1, y1, x2, y2);
     fillPatternRectClipped(box.left, box.top, box.right, box.bottom);
+    knowBlankIfCovered(box, false);
 }
 
 // The outline goes left to right and top to bottom, so that each side starts its
@@ -119,7 +133,10 @@ void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
         styledLine(b.left, b.top, b.left, b.bottom);
         styledLine(b.right, b.top, b.right, b.bottom);
     }
-    if (depth <= 0) return;
+    if (depth <= 0) {
+        knowBlankIfCovered(b, true);
+        return;
+    }
     // Saturating, so that a depth that would leave the 64-bit plane stays defined.
     const auto shifted = [](Coord value, Coord by, bool up) {
         const Wide result = up ? Wide{value} - by : Wide{value} + by;
@@ -136,6 +153,7 @@ void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
         styledLine(backLeft, backTop, backRight, backTop);
         styledLine(b.right, b.top, backRight, backTop);
     }
+    knowBlankIfCovered(b, true);
 }
 
 // Fills the 4-connected region of pixels not of index `border` that holds the seed.

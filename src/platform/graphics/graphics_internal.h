@@ -30,7 +30,21 @@ struct GraphicsState {
 };
 
 GraphicsState& graphicsState();
+// Write access to the screen. The reference serves only the primitive that asked for it,
+// so that every write comes after a call here.
 Surface& mutableSurface();
+// How index 0 is shown; the pixels stay as they are, and as they are known.
+void setScreenBackground(int colour);
+
+// Screens known to hold the same pixels share a number, so that a screen known to be one
+// of them needs no comparison. The screen now is known by the number given last, until
+// write access is next asked for.
+inline constexpr std::uint64_t blankScreenNumber = 1;  // every pixel index 0
+bool screenKnownAs(std::uint64_t number);
+void knowScreenAs(std::uint64_t number);
+std::uint64_t newScreenNumber();
+// The screen's known number, or a new one that it is known by from now on.
+std::uint64_t screenNumberNow();
 
 // The 16 colour planes keep only the low four bits of a colour number.
 inline std::uint8_t colourIndex(int colour) { return static_cast<std::uint8_t>(colour & 15); }

@@ -34,6 +34,8 @@ struct GraphicsSnapshot::Kept {
     // Rows [firstRow, endRow) of surface hold the screen taken; outside them it was as
     // the base of takeChangesFrom.
     int firstRow = 0, endRow = screenHeight;
+    // The screen taken, as a whole (base rows included), and a screen found to differ.
+    std::uint64_t screenNumber = 0, differsFrom = 0;
 };
 
 GraphicsSnapshot::GraphicsSnapshot() : kept_(std::make_unique<Kept>()) {}
@@ -45,6 +47,8 @@ void GraphicsSnapshot::take() {
     kept_->state = graphicsState();
     kept_->firstRow = 0;
     kept_->endRow = screenHeight;
+    kept_->screenNumber = screenNumberNow();
+    kept_->differsFrom = 0;
     changesNothing_ = false;
 }
 
@@ -66,13 +70,29 @@ void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
     kept_->state = graphicsState();
     changesNothing_ =
         first == end && now.background == then.background && kept_->state == base.kept_->state;
+    if (first == end) knowScreenAs(base.kept_->screenNumber);
+    kept_->screenNumber = screenNumberNow();
+    kept_->differsFrom = 0;
 }
 
 bool GraphicsSnapshot::matchesNow() const {
     const Surface& now = screenSurface();
-    return kept_->state == graphicsState() && kept_->surface.background == now.background &&
-           samePixels(kept_->surface, now);
+    if (kept_->state != graphicsState() || kept_->surface.background != now.background)
+        return false;
+    const std::uint64_t number = screenNumberNow();
+    if (kept_->screenNumber == number) return true;
+    if (kept_->differsFrom == number) return false;
+    if (!samePixels(kept_->surface, now)) {
+        kept_->differsFrom = number;
+        return false;
+    }
+    // Found the same: the screen's number is taken over, as whatever made the screen
+    // will most likely make it again.
+    kept_->screenNumber = number;
+    return true;
 }
+
+bool GraphicsSnapshot::screenKnownSame() const { return screenKnownAs(kept_->screenNumber); }
 
 bool GraphicsSnapshot::sameAs(const GraphicsSnapshot& other) const {
     return kept_->state == other.kept_->state &&
@@ -89,4 +109,5 @@ void GraphicsSnapshot::putBack() const {
                     static_cast<std::size_t>(end - first) * screenWidth);
     screen.background = kept_->surface.background;
     graphicsState() = kept_->state;
+    knowScreenAs(kept_->screenNumber);
 }

@@ -21,6 +21,9 @@ class GraphicsSnapshot {
     bool changesNothing() const { return changesNothing_; }
     // Whether the screen and the graphics state are now exactly as taken (by take).
     bool matchesNow() const;
+    // Whether the screen is known, without a comparison, to be as taken: nothing has
+    // written to it since it was taken, put back, or found the same.
+    bool screenKnownSame() const;
     // Whether both snapshots (made by take) hold the same screen and graphics state.
     bool sameAs(const GraphicsSnapshot& other) const;
     // Makes the screen and the graphics state what was taken.

@@ -60,6 +60,7 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     makeScreenPages(surface);
     surface.pixels.fill(0);
     surface.background = 0;
+    knowScreenAs(blankScreenNumber);
     if (activeDrawingRecord) recordClear();
     graphicsState() = GraphicsState{};
 }
@@ -75,12 +76,13 @@ void restorecrtmode() { closegraph(); }
 void cleardevice() {
     if (activeDrawingRecord) recordClear();
     mutableSurface().pixels.fill(0);
+    knowScreenAs(blankScreenNumber);
     graphicsState().currentX = 0;
     graphicsState().currentY = 0;
 }
 
-void setbkcolor(int colour) { mutableSurface().background = colourIndex(colour); }
-int getbkcolor() { return mutableSurface().background; }
+void setbkcolor(int colour) { setScreenBackground(colourIndex(colour)); }
+int getbkcolor() { return screenSurface().background; }
 void setcolor(int colour) { graphicsState().colour = colourIndex(colour); }
 int getcolor() { return graphicsState().colour; }
 

@@ -23,9 +23,44 @@ const std::array<Rgb, 16> vgaPalette = {{
 }};
 // clang-format on
 
-Surface& mutableSurface() {
+namespace {
+
+Surface& theSurface() {
     static Surface surface;
     return surface;
 }
 
-const Surface& screenSurface() { return mutableSurface(); }
+std::uint64_t writeCount = 0;
+
+// The screen now holds the pixels numbered `number` while writeCount is `since`.
+struct KnownScreen {
+    bool known = false;
+    std::uint64_t since = 0;
+    std::uint64_t number = 0;
+};
+KnownScreen knownScreen;
+std::uint64_t lastScreenNumber = blankScreenNumber;
+
+}  // namespace
+
+Surface& mutableSurface() {
+    ++writeCount;
+    return theSurface();
+}
+
+const Surface& screenSurface() { return theSurface(); }
+
+void setScreenBackground(int colour) { theSurface().background = colour; }
+
+bool screenKnownAs(std::uint64_t number) {
+    return knownScreen.known && knownScreen.since == writeCount && knownScreen.number == number;
+}
+
+void knowScreenAs(std::uint64_t number) { knownScreen = {true, writeCount, number}; }
+
+std::uint64_t newScreenNumber() { return ++lastScreenNumber; }
+
+std::uint64_t screenNumberNow() {
+    if (!knownScreen.known || knownScreen.since != writeCount) knowScreenAs(newScreenNumber());
+    return knownScreen.number;
+}
