@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 extern char** environ;
@@ -34,6 +37,30 @@ RenderRun runRenderProcess(const std::string& program, const std::vector<std::st
         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     return run;
+}
+
+double peakMegabytesOfOneRun(const std::string& program,
+                             const std::vector<std::string>& arguments) {
+    // A child of this process inherits its peak at exec (the kernel counts the memory
+    // it ran in before), so the peak is taken by GNU time, whose own memory is small.
+    const std::string timeProgram = "/usr/bin/time";
+    if (access(timeProgram.c_str(), X_OK) != 0)
+        return runRenderProcess(program, arguments).peakMegabytes;
+    std::string report =
+        (std::filesystem::temp_directory_path() / "tovra_bench_peak_XXXXXX").string();
+    const int fd = mkstemp(report.data());
+    if (fd < 0) return 0;
+    close(fd);
+    std::vector<std::string> words{"-f", "%M", "-o", report, program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    runRenderProcess(timeProgram, words);
+    double kilobytes = 0;
+    if (std::FILE* in = std::fopen(report.c_str(), "r")) {
+        if (std::fscanf(in, "%lf", &kilobytes) != 1) kilobytes = 0;
+        std::fclose(in);
+    }
+    unlink(report.c_str());
+    return kilobytes / 1024;
 }
 
 OneCore::OneCore() {
@@ -73,7 +100,6 @@ double timeRenderRuns(benchmark::State& state, const std::string& program,
     if (oneCore) pinned.emplace();
     double wall = 0;
     double cpu = 0;
-    double peak = 0;
     std::vector<double> walls, emptyWalls;
     for (auto _ : state) {
         const RenderRun run = runRenderProcess(program, arguments);
@@ -85,7 +111,6 @@ double timeRenderRuns(benchmark::State& state, const std::string& program,
         wall += run.wallSeconds;
         walls.push_back(run.wallSeconds);
         cpu += run.childCpuSeconds;
-        peak = std::max(peak, run.peakMegabytes);
         if (withEmptyProcess) {
             const RenderRun empty = runRenderProcess(emptyProcess, {});
             if (empty.started) emptyWalls.push_back(empty.wallSeconds);
@@ -99,7 +124,7 @@ double timeRenderRuns(benchmark::State& state, const std::string& program,
         state.counters["vs_empty_process"] = median(walls) / median(emptyWalls);
     }
     state.counters["child_cpu_ms"] = 1000 * cpu / runs;
-    state.counters["peak_MB"] = peak;
+    state.counters["peak_MB"] = peakMegabytesOfOneRun(program, arguments);
     state.counters["cores"] = cores;
     return wall / runs;
 }

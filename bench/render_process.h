@@ -12,7 +12,7 @@ struct RenderRun {
     int exitCode = -1;
     double wallSeconds = 0;
     double childCpuSeconds = 0;  // user and system time of the process
-    double peakMegabytes = 0;    // its largest resident size
+    double peakMegabytes = 0;    // its largest resident size, at least this process's
 };
 
 // Runs tovra-render with the arguments (without the program's own name) and waits for it.
@@ -30,6 +30,9 @@ class OneCore {
   private:
     cpu_set_t before_;
 };
+
+// The largest resident size of one run of the program by itself, in MB.
+double peakMegabytesOfOneRun(const std::string& program, const std::vector<std::string>& arguments);
 
 // The CPUs this process may run on.
 int allowedCores();
