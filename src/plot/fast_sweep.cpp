@@ -167,10 +167,6 @@ void drawCurvesFast() {
         // observer is told of each marked point once it is drawn.
         const bool unpainted = nextMakesTheCalls(c) && runObserver() == nullptr &&
                                PaintedOver::mayCover(curve(c), curve(c + 1));
-        // Room for the calls of the widest documents from the start, so that the record
-        // is not copied as it grows; pages it never reaches are never touched.
-        record.calls.reserve(std::size_t{1} << 19);
-        record.far.reserve(std::size_t{1} << 17);
         if (unpainted) {
             startUnpaintedRecord(record, reach);
         } else {

@@ -38,6 +38,7 @@ bool PaintedOver::findReads(std::uint16_t size, bool thick) {
     const std::uint64_t inside = filledCircleInside(size, thick);
     if (inside == 0) return false;
     reads_.assign(static_cast<std::size_t>(screenWidth * screenHeight), 0);
+    readPixels_.clear();
     std::vector<ScreenPoint> offsets;  // of the inside from the centre
     for (int bit = 0; bit < 64; ++bit)
         if ((inside >> bit & 1u) != 0) offsets.push_back({bit % 8 - 3, bit / 8 - 3});
@@ -49,8 +50,11 @@ bool PaintedOver::findReads(std::uint16_t size, bool thick) {
             return;
         for (const ScreenPoint d : offsets) {
             const Coord x = p.x + d.x, y = p.y + d.y;
-            if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight)
-                reads_[static_cast<std::size_t>(y * screenWidth + x)] = 1;
+            if (x < 0 || x >= screenWidth || y < 0 || y >= screenHeight) continue;
+            const auto at = static_cast<std::size_t>(y * screenWidth + x);
+            if (reads_[at] != 0) continue;
+            reads_[at] = 1;
+            readPixels_.push_back(static_cast<std::uint32_t>(at));
         }
     });
     readsBounded_ = bounded;
@@ -75,8 +79,7 @@ bool PaintedOver::coveredBy(const CurveSettings& curve, const CurveSettings& nex
     if (!coloursKnown_) {
         const auto& pixels = screenSurface().pixels;
         std::uint32_t colours = 0;
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            colours |= (std::uint32_t{1} << pixels[i]) & (0u - std::uint32_t{reads_[i]});
+        for (const std::uint32_t at : readPixels_) colours |= std::uint32_t{1} << pixels[at];
         colours_ = colours;
         coloursKnown_ = true;
     }

@@ -40,7 +40,8 @@ class PaintedOver {
     bool readsBounded_ = false;
     std::uint16_t readsSize_ = 0;
     bool readsThick_ = false;
-    std::vector<std::uint8_t> reads_;  // 1 where a fill may read, a byte per pixel
+    std::vector<std::uint8_t> reads_;        // 1 where a fill may read, a byte per pixel
+    std::vector<std::uint32_t> readPixels_;  // those pixels, each once, for the colour scan
     bool coloursKnown_ = false;
     std::uint32_t colours_ = 0;  // bit i set where a pixel that a fill may read holds index i
 };
