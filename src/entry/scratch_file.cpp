@@ -60,6 +60,11 @@ std::string readScratchLine() {
     return line;
 }
 
+void skipScratchLine() {
+    skipLine(documentFile);
+    checked();
+}
+
 void abandonScratchFile() {
     if (documentFile.mode != TextFile::Mode::Closed) closeFile(documentFile);
     if (scratchFileOwned) {

@@ -21,6 +21,7 @@ void closeScratchFile();
 void deleteScratchFile();
 void writeScratchLine(std::string_view text);  // the text and CR LF
 std::string readScratchLine();
+void skipScratchLine();  // reads a line as readScratchLine does, without keeping it
 // Closes and deletes the scratch file if this program created it and has not yet deleted
 // it, ignoring further failures. Used on the way out after a failure.
 void abandonScratchFile();

@@ -88,8 +88,8 @@ void drawTableValues(const TableCursor& cursor) {
         for (int r = 1; r <= maxPoints; ++r) {
             const int lineNumber = column == Column::X ? r : maxPoints + r;
             openScratchFile();
-            std::string text;
-            for (int n = 1; n <= lineNumber; ++n) text = readScratchLine();
+            for (int n = 1; n < lineNumber; ++n) skipScratchLine();
+            const std::string text = readScratchLine();
             closeScratchFile();
             setcolor(cellColour(cursor, r, column, table.pointCount));
             outtextxy(column == Column::X ? 210 : 430, 158 + 15 * r, text);

@@ -17,6 +17,18 @@
 
 namespace {
 
+thread_local std::unique_ptr<TextFileStream> spareStream;
+
+// Takes a closed stream back for the next file.
+void keepForNextFile(TextFileStream* stream) {
+    if (spareStream) {
+        delete stream;
+        return;
+    }
+    *stream = TextFileStream{};
+    spareStream.reset(stream);
+}
+
 bool finishWriting(TextFile& file);
 
 // Ends whatever the handle had open: used before it is bound or opened anew, as the old
@@ -56,6 +68,11 @@ bool finishWriting(TextFile& file) {
 
 }  // namespace
 
+TextFileStream* freshStream() {
+    if (spareStream) return spareStream.release();
+    return new TextFileStream;
+}
+
 void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
     if (stream->file != nullptr) std::fclose(stream->file);
     std::free(stream->buffer);
@@ -64,7 +81,7 @@ void TextFileStreamCloser::operator()(TextFileStream* stream) const noexcept {
     keepFirstReadBlock(*stream);
     // A safe rewrite that did not finish leaves no temporary file.
     if (!stream->temporaryName.empty()) unlink(stream->temporaryName.c_str());
-    delete stream;
+    keepForNextFile(stream);
 }
 
 void assignFile(TextFile& file, std::string_view name) {
@@ -76,20 +93,20 @@ void resetFile(TextFile& file) {
     dropOpenStream(file);
     // Not blocking, so that a pipe without a writer cannot hold the program in open();
     // only an ordinary file is read at all: a pipe, a terminal or a device such as
-    // /dev/zero could wait forever or never end its first line.
+    // /dev/zero could wait forever or never end its first line. The flag stays set: it
+    // has no effect on an ordinary file's reads, and clearing it took two calls more.
     const int fd = open(file.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         recordIoFailure(dosErrorForEntry(errno, file.name));
         return;
     }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         recordIoFailure(dosError::accessDenied);
         return;
     }
-    file.stream.reset(new TextFileStream);
+    file.stream.reset(freshStream());
     file.stream->reading = fd;
     file.mode = TextFile::Mode::Reading;
 }

@@ -199,7 +199,7 @@ bool replaceThroughTemporary(TextFileStream& stream) {
 // itself when inPlace.
 void gatherLinesFor(TextFile& file, int output, bool inPlace, const std::string& target,
                     const std::string& temporaryName) {
-    std::unique_ptr<TextFileStream, TextFileStreamCloser> stream(new TextFileStream);
+    std::unique_ptr<TextFileStream, TextFileStreamCloser> stream(freshStream());
     stream->output = output;
     stream->inPlace = inPlace;
     stream->target = target;

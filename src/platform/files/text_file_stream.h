@@ -32,6 +32,10 @@ struct TextFileStream {
     std::size_t bufferSize = 0;
 };
 
+// A stream with nothing open, for a handle to own: the one kept from the file closed
+// before when there is one, as a scratch file is opened again and again.
+TextFileStream* freshStream();
+
 // The first read block of a file, kept from the file read before: documents are opened
 // and read again and again, and a fresh block each time cost more than the reading.
 std::unique_ptr<char[]> takeFirstReadBlock();
@@ -47,7 +51,7 @@ inline std::FILE* streamOf(const TextFile& file) {
 
 // Gives the handle the stream to own.
 inline void adoptStream(TextFile& file, std::FILE* stream) {
-    file.stream.reset(new TextFileStream);
+    file.stream.reset(freshStream());
     file.stream->file = stream;
 }
 
