@@ -1,6 +1,10 @@
 #include "entry/table_editor.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/data_number.h"
 #include "core/document_state.h"
@@ -73,15 +77,30 @@ int cellColour(const TableCursor& cursor, int row, Column column, int pointCount
     return inUse ? 4 : 0;
 }
 
+// The text of the value in one of the twenty lines, made anew only when the value
+// changed: all twenty are written at every key.
+std::string_view valueText(int line, float value) {
+    struct Made {
+        bool made = false;
+        std::uint32_t bits = 0;
+        std::string text;
+    };
+    static std::array<Made, 2 * maxPoints> made;
+    Made& kept = made[static_cast<std::size_t>(line - 1)];
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    if (!kept.made || kept.bits != bits) kept = {true, bits, formatDataNumber(value)};
+    return kept.text;
+}
+
 // Every value shown goes through the scratch file: all twenty written, then each cell
 // read back from a fresh opening, line by line from the first to its own.
 void drawTableValues(const TableCursor& cursor) {
     const CurveTable& table = currentTable();
     createScratchFile();
     for (int j = 1; j <= maxPoints; ++j)
-        writeScratchLine(formatDataNumber(table.tableX[static_cast<std::size_t>(j)]));
+        writeScratchLine(valueText(j, table.tableX[static_cast<std::size_t>(j)]));
     for (int j = 1; j <= maxPoints; ++j)
-        writeScratchLine(formatDataNumber(table.tableY[static_cast<std::size_t>(j)]));
+        writeScratchLine(valueText(maxPoints + j, table.tableY[static_cast<std::size_t>(j)]));
     closeScratchFile();
 
     for (Column column : {Column::X, Column::Y}) {

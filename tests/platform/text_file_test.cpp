@@ -82,6 +82,33 @@ TEST_F(TextFileTest, ReadsLinesByTheDosRules) {
         EXPECT_TRUE(endOfFile(file));
         EXPECT_EQ(ioResult(), 0);
         closeFile(file);
+        // Skipping lines ends each where reading it would.
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            openWith(c.bytes);
+            for (std::size_t skipped = 0; skipped < k; ++skipped) skipLine(file);
+            EXPECT_EQ(readLine(file), c.lines[k]) << "after skipping " << k;
+            closeFile(file);
+        }
+    }
+}
+
+// The file is read in blocks of 64 KiB: a CR LF across the end of the first one, or on
+// either side of it, is still one line end, read or skipped.
+TEST_F(TextFileTest, ALineEndAtTheEndOfAReadBlockIsOneLineEnd) {
+    constexpr std::size_t block = 64 * 1024;
+    for (const std::size_t crAt : {block - 2, block - 1, block}) {
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE("CR at " + std::to_string(crAt) + (skip ? ", skipped" : ", read"));
+            openWith(std::string(crAt, 'x') + "\r\nnext\r\n");
+            if (skip)
+                skipLine(file);
+            else
+                EXPECT_EQ(readLine(file), std::string(maxLineLength, 'x'));
+            EXPECT_EQ(readLine(file), "next");
+            EXPECT_TRUE(endOfFile(file));
+            EXPECT_EQ(ioResult(), 0);
+            closeFile(file);
+        }
     }
 }
 

@@ -108,6 +108,18 @@ void takeLineFeed(TextFile& file) {
     if (peekCharacter(file) == lineFeed) takeCharacter(file);
 }
 
+// At the end of a line's characters: takes the CR, if it is one, and the one LF after
+// it. When the block holds the character after the CR, it settles this at once.
+void takeLineEnd(TextFile& file) {
+    TextFileStream& stream = *file.stream;
+    if (!file.atEnd && stream.inputEnd - stream.inputAt >= 2 &&
+        stream.input[stream.inputAt] == carriageReturn) {
+        stream.inputAt += stream.input[stream.inputAt + 1] == lineFeed ? 2u : 1u;
+        return;
+    }
+    if (takeCharacter(file) == carriageReturn) takeLineFeed(file);
+}
+
 bool isSeparator(int c) { return c != noCharacter && c <= ' '; }
 
 }  // namespace
@@ -134,21 +146,14 @@ std::string readLine(TextFile& file) {
         stream.inputAt += upTo;
         if (stream.inputAt < stream.inputEnd) break;
     }
-    if (takeCharacter(file) == carriageReturn) takeLineFeed(file);
+    takeLineEnd(file);
     return line;
 }
 
 void skipLine(TextFile& file) {
     if (!readyForInput(file)) return;
     skipToLineEnd(file);
-    for (;;) {
-        const int c = takeCharacter(file);
-        if (c == noCharacter) return;
-        if (c == carriageReturn) {
-            takeLineFeed(file);
-            return;
-        }
-    }
+    takeLineEnd(file);
 }
 
 long double readReal(TextFile& file) {
