@@ -49,6 +49,14 @@ void drawGrid(int cursor) {
         drawCell(columnX(cellCurve(cell)), rowY(cellRow(cell)), cell == cursor);
 }
 
+// A move of the cursor changes only its old and its new cell: the rest of the grid
+// stays as drawn, and the header and contents drawn over it again are the same.
+void moveCursor(int& cursor, int to) {
+    drawCell(columnX(cellCurve(cursor)), rowY(cellRow(cursor)), false);
+    cursor = to;
+    drawCell(columnX(cellCurve(cursor)), rowY(cellRow(cursor)), true);
+}
+
 void drawHeader() {
     for (int j = 1; j <= columns; ++j) {
         setcolor(curveAt(j).readingOn == 1 ? 10 : 2);
@@ -142,20 +150,16 @@ void editReadings() {
         code = ReadKey();
         switch (code) {
             case 'K':
-                if (cursor > 1) --cursor;
-                drawGrid(cursor);
+                if (cursor > 1) moveCursor(cursor, cursor - 1);
                 break;
             case 'M':
-                if (cursor < cellCount) ++cursor;
-                drawGrid(cursor);
+                if (cursor < cellCount) moveCursor(cursor, cursor + 1);
                 break;
             case 'H':
-                if (cursor > columns) cursor -= columns;
-                drawGrid(cursor);
+                if (cursor > columns) moveCursor(cursor, cursor - columns);
                 break;
             case 'P':
-                if (cursor <= cellCount - columns) cursor += columns;
-                drawGrid(cursor);
+                if (cursor <= cellCount - columns) moveCursor(cursor, cursor + columns);
                 break;
             case keyEnter:
                 changeSetting(cursor);

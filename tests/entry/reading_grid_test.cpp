@@ -67,6 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"other keys do nothing", "x5 " + home + end + pageDown, 1}),
     CaseName());
 
+// A move repaints only the cells the cursor leaves and enters; the screen must still be
+// the one the whole grid drawn anew gives. Enter twice on an on/off or a dotted cell
+// draws it anew with the setting as it was.
+TEST(ReadingGridTest, MovesLeaveTheScreenOfAWholeDrawing) {
+    struct Case {
+        const char* name;
+        std::string moves;
+    };
+    const Case cases[] = {
+        {"to cell 10, by the row below and past the edges",
+         repeat(right, 2) + repeat(down, 2) + right + up + repeat(left, 4) + repeat(up, 2)},
+        {"to cell 23, by a turn back", repeat(down, 2) + repeat(right, 3) + left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface moved;
+        {
+            ScriptedScreen screen(c.moves);
+            EXPECT_FALSE(returnsBeforeScriptEnds([] { editReadings(); }));
+            moved = screen.lastShot();
+        }
+        ScriptedScreen screen(c.moves + enter + enter);
+        EXPECT_FALSE(returnsBeforeScriptEnds([] { editReadings(); }));
+        EXPECT_TRUE(screen.allKeysUsed());
+        EXPECT_TRUE(screen.lastShot().pixels == moved.pixels);
+    }
+}
+
 // Enter on one row of one curve; returns the grid to its caller after Esc.
 void pressEnterOn(int cell, int presses) {
     ScriptedScreen screen(repeat(down, (cell - 1) / 10) + repeat(right, (cell - 1) % 10) +
