@@ -81,14 +81,13 @@ int cellColour(const TableCursor& cursor, int row, Column column, int pointCount
 // changed: all twenty are written at every key.
 std::string_view valueText(int line, float value) {
     struct Made {
-        bool made = false;
         std::uint32_t bits = 0;
-        std::string text;
+        std::string text;  // never empty once made
     };
     static std::array<Made, 2 * maxPoints> made;
     Made& kept = made[static_cast<std::size_t>(line - 1)];
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    if (!kept.made || kept.bits != bits) kept = {true, bits, formatDataNumber(value)};
+    if (kept.text.empty() || kept.bits != bits) kept = {bits, formatDataNumber(value)};
     return kept.text;
 }
 
