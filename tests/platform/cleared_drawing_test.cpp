@@ -77,7 +77,7 @@ Result drawnFresh(void (*draw)()) {
 // starts than kept), the kept drawing leaves what drawing it leaves, and it draws only
 // where no start of the same settings and inputs is kept.
 TEST_F(ClearedDrawingTest, LeavesWhatDrawingLeaves) {
-    ClearedDrawing kept(3);
+    ClearedDrawing kept(ClearedDrawing::Start::ClearsFirst, 3);
     for (int round = 0; round < 3; ++round) {
         for (std::size_t s = 0; s < std::size(starts); ++s) {
             for (input = 0; input < 3; ++input) {
@@ -104,6 +104,40 @@ TEST_F(ClearedDrawingTest, LeavesWhatDrawingLeaves) {
                 }
             }
         }
+    }
+}
+
+// A title drawn on whatever the screen shows, kept only where that is a blank screen.
+void titleLike() {
+    ++drawings;
+    setcolor(14);
+    settextstyle(0, HORIZ_DIR, 4);
+    outtextxy(100, 100, "T");
+}
+
+TEST_F(ClearedDrawingTest, OnBlankIsKeptOnlyOnABlankScreen) {
+    ClearedDrawing kept(ClearedDrawing::Start::OnBlank, 1);
+    const struct {
+        const char* name;
+        void (*before)();
+        bool drawn;
+    } steps[] = {
+        {"blank, first", [] { cleardevice(); }, true},
+        {"blank, again", [] { cleardevice(); }, false},
+        {"a pixel on the screen", [] { putpixel(0, 0, 4); }, true},
+        {"a bar in index 0 over the whole screen", [] { bar(0, 0, 639, 479); }, false},
+    };
+    for (const auto& step : steps) {
+        graphicsState() = GraphicsState{};
+        setfillstyle(1, 0);
+        step.before();
+        graphicsState() = GraphicsState{};
+        const Result expected = drawnFresh(titleLike);
+        const int before = drawings;
+        kept({}, titleLike);
+        EXPECT_EQ(screenSurface().pixels, expected.screen.pixels) << step.name;
+        EXPECT_TRUE(graphicsState() == expected.state) << step.name;
+        EXPECT_EQ(drawings, before + (step.drawn ? 1 : 0)) << step.name;
     }
 }
 

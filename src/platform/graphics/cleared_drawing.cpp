@@ -17,14 +17,17 @@ struct ClearedDrawing::Outcome {
     GraphicsSnapshot after;
 };
 
-ClearedDrawing::ClearedDrawing(std::size_t startsKept)
-    : outcomes_(std::make_unique<Outcome[]>(startsKept)), outcomesKept_(startsKept) {}
+ClearedDrawing::ClearedDrawing(Start start, std::size_t startsKept)
+    : start_(start),
+      outcomes_(std::make_unique<Outcome[]>(startsKept)),
+      outcomesKept_(startsKept) {}
 
 ClearedDrawing::~ClearedDrawing() = default;
 
 void ClearedDrawing::operator()(std::string_view inputs, void (*draw)()) {
     // A drawing record wants every drawing call.
-    if (activeDrawingRecord != nullptr || !repeatedDrawingsKept() || outcomesKept_ == 0) {
+    if (activeDrawingRecord != nullptr || !repeatedDrawingsKept() || outcomesKept_ == 0 ||
+        (start_ == Start::OnBlank && !screenKnownAs(blankScreenNumber))) {
         draw();
         return;
     }
