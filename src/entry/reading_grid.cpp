@@ -49,12 +49,12 @@ void drawGrid(int cursor) {
         drawCell(columnX(cellCurve(cell)), rowY(cellRow(cell)), cell == cursor);
 }
 
-// A move of the cursor changes only its old and its new cell: the rest of the grid
-// stays as drawn, and the header and contents drawn over it again are the same.
-void moveCursor(int& cursor, int to) {
-    drawCell(columnX(cellCurve(cursor)), rowY(cellRow(cursor)), false);
-    cursor = to;
-    drawCell(columnX(cellCurve(cursor)), rowY(cellRow(cursor)), true);
+// A move of the cursor changes only the cell it leaves and the cell it enters: the rest
+// of the grid stays as drawn, and the header and contents drawn over it again are the
+// same.
+void moveCursor(int from, int to) {
+    drawCell(columnX(cellCurve(from)), rowY(cellRow(from)), false);
+    drawCell(columnX(cellCurve(to)), rowY(cellRow(to)), true);
 }
 
 void drawHeader() {
@@ -142,30 +142,43 @@ void editReadings() {
     int cursor = 1;
     drawGrid(cursor);
     unsigned char code = 0;
+    // Whether the header and the contents stand on the screen as the settings give them.
+    // Drawn over themselves they change nothing, so after a key that changed nothing
+    // (the 0 before a scan code, too) they are not drawn again.
+    bool contentsShown = false;
     do {
-        drawHeader();
-        drawContents();
+        if (!contentsShown) {
+            drawHeader();
+            drawContents();
+            contentsShown = true;
+        }
         offerCellKeys(cursor);
         // A key without a character is 0, which does nothing, then its scan code.
         code = ReadKey();
+        const int before = cursor;
         switch (code) {
             case 'K':
-                if (cursor > 1) moveCursor(cursor, cursor - 1);
+                if (cursor > 1) --cursor;
                 break;
             case 'M':
-                if (cursor < cellCount) moveCursor(cursor, cursor + 1);
+                if (cursor < cellCount) ++cursor;
                 break;
             case 'H':
-                if (cursor > columns) moveCursor(cursor, cursor - columns);
+                if (cursor > columns) cursor -= columns;
                 break;
             case 'P':
-                if (cursor <= cellCount - columns) moveCursor(cursor, cursor + columns);
+                if (cursor <= cellCount - columns) cursor += columns;
                 break;
             case keyEnter:
                 changeSetting(cursor);
                 drawGrid(cursor);
+                contentsShown = false;
                 break;
             default: break;
+        }
+        if (cursor != before) {
+            moveCursor(before, cursor);
+            contentsShown = false;
         }
     } while (code != keyEscape);
     cleardevice();

@@ -67,9 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"other keys do nothing", "x5 " + home + end + pageDown, 1}),
     CaseName());
 
-// A move repaints only the cells the cursor leaves and enters; the screen must still be
-// the one the whole grid drawn anew gives. Enter twice on an on/off or a dotted cell
-// draws it anew with the setting as it was.
+// A move repaints only the cells the cursor leaves and enters, and a key that changes
+// nothing (a move past the edge, the 0 before a scan code) draws nothing; the screen must
+// still be the one the whole grid drawn anew gives. Enter twice on an on/off or a dotted
+// cell draws it anew with the setting as it was.
 TEST(ReadingGridTest, MovesLeaveTheScreenOfAWholeDrawing) {
     struct Case {
         const char* name;
