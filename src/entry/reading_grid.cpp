@@ -17,6 +17,7 @@ namespace {
 
 constexpr int cellCount = 60;
 constexpr int columns = 10;
+constexpr int numberRow = 6;  // the reading value, typed in
 
 int columnX(int curve) { return 150 + 30 * curve; }
 int rowY(int row) { return 155 + 30 * row; }
@@ -69,29 +70,62 @@ void text(int x, int y, int colour, std::string_view s) {
     outtextxy(x, y, s);
 }
 
+// The text a curve's cell of setting row 1, 3, 4 or 5 shows, at its column's x; empty
+// when it shows none.
+struct SettingText {
+    int y = 0;
+    int colour = 0;
+    std::string text;
+};
+
+SettingText settingText(const CurveSettings& c, int row) {
+    static constexpr char directionMarks[3] = {static_cast<char>(197), static_cast<char>(193),
+                                               static_cast<char>(194)};
+    switch (row) {
+        case 1:
+            if (c.readingOn == 0) return {185, 12, "N"};
+            if (c.readingOn == 1) return {185, 10, "A"};
+            return {};
+        case 3:
+            if (c.readingDotted == 0) return {242, 6, "__"};
+            if (c.readingDotted == 1) return {243, 6, ".."};
+            return {};
+        case 4: return {275, 8, formatNumber(c.readingTarget)};
+        case 5:
+            if (c.readingDirection <= 2)
+                return {305, 15, std::string(1, directionMarks[c.readingDirection])};
+            return {};
+        default: return {};
+    }
+}
+
+void drawSettingText(int x, const CurveSettings& c, int row) {
+    const SettingText shown = settingText(c, row);
+    if (!shown.text.empty()) text(x, shown.y, shown.colour, shown.text);
+}
+
 void drawContents() {
     for (int j = 1; j <= columns; ++j) {
         const CurveSettings& c = curveAt(j);
         const int x = columnX(j);
-        if (c.readingOn == 0) text(x, 185, 12, "N");
-        if (c.readingOn == 1) text(x, 185, 10, "A");
-
+        drawSettingText(x, c, 1);
         filledBar(x - 6, 209, x + 6, 221, 0);
         filledBar(x - 5, 210, x + 5, 220, c.readingColour);
-
-        if (c.readingDotted == 0) text(x, 242, 6, "__");
-        if (c.readingDotted == 1) text(x, 243, 6, "..");
-
-        text(x, 275, 8, formatNumber(c.readingTarget));
-
-        static constexpr char directionMarks[3] = {static_cast<char>(197), static_cast<char>(193),
-                                                   static_cast<char>(194)};
-        if (c.readingDirection <= 2)
-            text(x, 305, 15, std::string_view(&directionMarks[c.readingDirection], 1));
-
+        for (int row : {3, 4, 5}) drawSettingText(x, c, row);
         text(x, 335, 2, "O");
         text(x, 335, 4, "X");
     }
+}
+
+// Whether what the cell shows lies within it, so that drawing the cell again wipes it
+// all: the colour bar always does; a text does when the text settings in force keep its
+// box inside.
+bool showsWithinCell(int cell) {
+    const int x = columnX(cellCurve(cell)), y = rowY(cellRow(cell));
+    const SettingText shown = settingText(curveAt(cellCurve(cell)), cellRow(cell));
+    if (shown.text.empty()) return true;
+    const TextBox box = textbox(x, shown.y, shown.text);
+    return box.left >= x - 10 && box.right <= x + 10 && box.top >= y - 10 && box.bottom <= y + 10;
 }
 
 void changeSetting(int cell) {
@@ -170,8 +204,16 @@ void editReadings() {
                 if (cursor <= cellCount - columns) cursor += columns;
                 break;
             case keyEnter:
-                changeSetting(cursor);
-                drawGrid(cursor);
+                // A setting shows only in its own cell (and, on and off, in the header's
+                // colour, drawn again over the same pixels); the number entry clears
+                // the screen.
+                if (cellRow(cursor) < numberRow && showsWithinCell(cursor)) {
+                    changeSetting(cursor);
+                    drawCell(columnX(cellCurve(cursor)), rowY(cellRow(cursor)), true);
+                } else {
+                    changeSetting(cursor);
+                    drawGrid(cursor);
+                }
                 contentsShown = false;
                 break;
             default: break;

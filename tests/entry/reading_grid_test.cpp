@@ -7,6 +7,7 @@
 
 #include "core/document_state.h"
 #include "core/program_files.h"
+#include "platform/graphics/graphics.h"
 #include "support/case_name.h"
 #include "support/entry_screen.h"
 #include "support/key_script.h"
@@ -93,6 +94,43 @@ TEST(ReadingGridTest, MovesLeaveTheScreenOfAWholeDrawing) {
         EXPECT_FALSE(returnsBeforeScriptEnds([] { editReadings(); }));
         EXPECT_TRUE(screen.allKeysUsed());
         EXPECT_TRUE(screen.lastShot().pixels == moved.pixels);
+    }
+}
+
+// Enter on a setting row repaints only that cell when all it showed lay within it, else
+// the whole grid; either way the screen must be the one a fresh grid with the settings
+// it ended with shows. The walks end on cell 1, where a fresh grid has its cursor. At
+// text size 2 the dotted marks are wider than their cell.
+TEST(ReadingGridTest, ChangesLeaveTheScreenOfAWholeDrawing) {
+    struct Case {
+        const char* name;
+        int textSize;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"every setting row of curve 2", 1,
+         right + enter + repeat(down + enter, 4) + repeat(up, 4) + left},
+        {"on and off, twice, and last where the cursor stays", 1,
+         right + enter + enter + right + enter + repeat(left, 2) + enter},
+        {"dotted marks wider than their cell", 2, repeat(down, 2) + enter + repeat(up, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface changed;
+        Slots<CurveSettings, maxCurves> settings;
+        {
+            ScriptedScreen screen(c.keys);
+            settextstyle(0, HORIZ_DIR, c.textSize);
+            EXPECT_FALSE(returnsBeforeScriptEnds([] { editReadings(); }));
+            EXPECT_TRUE(screen.allKeysUsed());
+            changed = screen.lastShot();
+            settings = document.curves;
+        }
+        ScriptedScreen screen("");
+        settextstyle(0, HORIZ_DIR, c.textSize);
+        document.curves = settings;
+        EXPECT_FALSE(returnsBeforeScriptEnds([] { editReadings(); }));
+        EXPECT_TRUE(screen.lastShot().pixels == changed.pixels);
     }
 }
 
