@@ -75,8 +75,11 @@ void restorecrtmode() { closegraph(); }
 
 void cleardevice() {
     if (activeDrawingRecord) recordClear();
-    mutableSurface().pixels.fill(0);
-    knowScreenAs(blankScreenNumber);
+    // A screen known blank already holds every pixel the clear would write.
+    if (!screenKnownAs(blankScreenNumber)) {
+        mutableSurface().pixels.fill(0);
+        knowScreenAs(blankScreenNumber);
+    }
     graphicsState().currentX = 0;
     graphicsState().currentY = 0;
 }

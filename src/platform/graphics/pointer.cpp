@@ -1,6 +1,7 @@
 #include "platform/graphics/pointer.h"
 
-#include <utility>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/graphics.h"
@@ -9,17 +10,24 @@
 
 namespace {
 
+// Plain data, so that the offers of every key (a page makes hundreds) are stored without
+// a string each; fixed codes stand in `fixedCodes`, which keeps its room between keys.
 struct Offer {
     PointerArea area;
     PointerAction action;
-    std::string codes;  // unless codesOf makes them
-    PointerCodesOf codesOf = nullptr;
-    int first = 0, second = 0;
-
-    std::string keys() const { return codesOf != nullptr ? codesOf(first, second) : codes; }
+    PointerCodesOf codesOf;  // nullptr: the fixed codes [codesAt, codesAt + codesLength)
+    int first, second;
+    std::size_t codesAt, codesLength;
 };
 
 std::vector<Offer> offers;
+std::string fixedCodes;
+
+std::string keysOf(const Offer& offer) {
+    if (offer.codesOf != nullptr) return offer.codesOf(offer.first, offer.second);
+    return fixedCodes.substr(offer.codesAt, offer.codesLength);
+}
+
 const PointerReadout* readout = nullptr;
 // A run that ends inside its key wait (a test's script used up) leaves its offers.
 const RunStateEntry offersEntry([] { forgetPointerKeys(); });
@@ -33,12 +41,13 @@ bool onScreen(int x, int y) { return inside(wholeScreen, x, y); }
 }  // namespace
 
 void offerPointerKeys(const PointerArea& area, PointerAction action, std::string codes) {
-    offers.push_back(Offer{area, action, std::move(codes)});
+    offers.push_back(Offer{area, action, nullptr, 0, 0, fixedCodes.size(), codes.size()});
+    fixedCodes += codes;
 }
 
 void offerPointerKeys(const PointerArea& area, PointerAction action, PointerCodesOf codesOf,
                       int first, int second) {
-    offers.push_back(Offer{area, action, {}, codesOf, first, second});
+    offers.push_back(Offer{area, action, codesOf, first, second, 0, 0});
 }
 
 void offerRightClickEscape() {
@@ -53,7 +62,7 @@ void offerPointerAnyKey() {
 std::string pointerCodesAt(PointerAction action, int x, int y) {
     if (!onScreen(x, y)) return {};
     for (const Offer& offer : offers) {
-        if (offer.action == action && inside(offer.area, x, y)) return offer.keys();
+        if (offer.action == action && inside(offer.area, x, y)) return keysOf(offer);
     }
     return {};
 }
@@ -71,5 +80,6 @@ std::string pointerReadoutAt(int x, int y) {
 
 void forgetPointerKeys() {
     offers.clear();
+    fixedCodes.clear();
     readout = nullptr;
 }
