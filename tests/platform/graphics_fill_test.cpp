@@ -51,17 +51,19 @@ TEST_F(FillTest, BarsFillWithThePatternAlignedToTheScreen) {
     }
 }
 
-// Bars of every width from one pixel, at every offset within the pattern's eight
-// columns, reaching off each edge, over what earlier bars left: each pixel inside is
-// the pattern's, every other one stays as it was.
+// Bars of every width from one pixel to the whole screen, at every offset within the
+// pattern's eight columns, reaching off each edge, over what earlier bars left: each pixel inside
+// is the pattern's, every other one stays as it was.
 TEST_F(FillTest, BarsOfAnyPlaceAndSizeFillAsPixelByPixel) {
     std::mt19937 random(25);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int n = 0; n < 600; ++n) {
         const PatternCase& c = patternCases[below(std::size(patternCases))];
         const int colour = 1 + below(15);
-        const int x1 = below(700) - 30, y1 = below(540) - 30;
-        const int x2 = below(4) == 0 ? below(700) - 30 : x1 + below(20);
+        // Some as wide as the screen or wider, whose rows follow each other in memory.
+        const bool wide = below(8) == 0;
+        const int x1 = wide ? -below(30) : below(700) - 30, y1 = below(540) - 30;
+        const int x2 = wide ? 639 + below(30) : below(4) == 0 ? below(700) - 30 : x1 + below(20);
         const int y2 = below(4) == 0 ? below(540) - 30 : y1 + below(20);
         Surface expected = screenSurface();
         for (int y = std::max(0, std::min(y1, y2)); y <= std::min(479, std::max(y1, y2)); ++y)

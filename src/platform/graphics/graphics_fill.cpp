@@ -60,6 +60,13 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     std::uint8_t* const pixels = mutableSurface().pixels.data();
     const auto left = static_cast<std::size_t>(x1);
     const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+    // Rows the whole screen wide follow each other: a bar of one colour is one fill.
+    if (width == screenWidth && (&pattern == &solidFill || &pattern == &emptyFill)) {
+        std::memset(pixels + static_cast<std::size_t>(y1) * screenWidth,
+                    &pattern == &solidFill ? colour : 0,
+                    static_cast<std::size_t>(y2 - y1 + 1) * screenWidth);
+        return;
+    }
     for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
         const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
         std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
@@ -70,7 +77,7 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
             if (width == 1)
                 line[left] = value;
             else
-                std::memset(line + left, value, width);
+                fillRun(line + left, width, value);
             continue;
         }
         std::array<std::uint8_t, 8> tile{};
@@ -94,7 +101,7 @@ void fillRectClipped(Wide x1, Wide y1, Wide x2, Wide y2, std::uint8_t index) {
     const auto left = static_cast<std::size_t>(x1);
     const auto width = static_cast<std::size_t>(x2 - x1 + 1);
     for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y)
-        std::memset(pixels + static_cast<std::size_t>(y) * screenWidth + left, index, width);
+        fillRun(pixels + static_cast<std::size_t>(y) * screenWidth + left, width, index);
 }
 
 namespace {
@@ -204,8 +211,8 @@ void floodfill(Coord x, Coord y, int border) {
         while (right < screenWidth - 1 &&
                pixels[row + static_cast<std::size_t>(right + 1)] != borderIndex)
             ++right;
-        std::memset(pixels + row + static_cast<std::size_t>(left), borderIndex,
-                    static_cast<std::size_t>(right - left + 1));
+        fillRun(pixels + row + static_cast<std::size_t>(left),
+                static_cast<std::size_t>(right - left + 1), borderIndex);
         if (activeDrawingRecord) recordFillSpan(py, left, right);
         if (!paintedAsFound) spans.push_back({py, left, right});
         if (py > 0) seedRuns(row - screenWidth, left, right);

@@ -4,6 +4,7 @@
 // caller to have clipped to the screen; everything else clips itself.
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/surface.h"
@@ -59,6 +60,21 @@ inline void plotUnclipped(int x, int y, std::uint8_t index) {
 
 inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
     if (onScreen(x, y)) plotUnclipped(static_cast<int>(x), static_cast<int>(y), index);
+}
+
+// Sets `width` pixels from `at` to `index`. Runs as short as a bar's row are written a
+// word at a time: a call to memset is dearer for them, above all where the address
+// sanitizer checks every call; the stores of the words are checked just the same.
+inline void fillRun(std::uint8_t* at, std::size_t width, std::uint8_t index) {
+    if (width < 8 || width > 256) {
+        std::memset(at, index, width);
+        return;
+    }
+    const std::uint64_t word = 0x0101010101010101u * index;
+    std::size_t x = 0;
+    for (; x + 8 <= width; x += 8) std::memcpy(at + x, &word, 8);
+    // The last word overlaps the one before.
+    if (x < width) std::memcpy(at + width - 8, &word, 8);
 }
 
 // Fills the inclusive rectangle [x1, x2] x [y1, y2] (x1 <= x2, y1 <= y2) with one
