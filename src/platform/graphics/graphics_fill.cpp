@@ -189,13 +189,38 @@ void floodfill(Coord x, Coord y, int border) {
 
     // Row by row: a seed grows to the whole run of pixels that are not the border, and
     // every run touching it above or below gets a seed.
+    // Eight pixels at a time where they are all the border or none of them is.
+    const std::uint64_t borderWord = 0x0101010101010101u * borderIndex;
     const auto seedRuns = [&](std::size_t row, int left, int right) {
         bool inRun = false;
-        for (int px = left; px <= right; ++px) {
+        int px = left;
+        while (px <= right) {
             const std::size_t at = row + static_cast<std::size_t>(px);
-            const bool now = pixels[at] != borderIndex;
-            if (now && !inRun) stack.push_back(static_cast<std::uint32_t>(at));
-            inRun = now;
+            const int end = std::min(px + 8, right + 1);
+            if (end - px == 8) {
+                std::uint64_t word;
+                std::memcpy(&word, pixels + at, 8);
+                const std::uint64_t apart = word ^ borderWord;  // a zero byte: the border
+                if (apart == 0) {
+                    inRun = false;
+                    px = end;
+                    continue;
+                }
+                const bool anyBorder =
+                    ((apart - 0x0101010101010101u) & ~apart & 0x8080808080808080u) != 0;
+                if (!anyBorder) {
+                    if (!inRun) stack.push_back(static_cast<std::uint32_t>(at));
+                    inRun = true;
+                    px = end;
+                    continue;
+                }
+            }
+            for (; px < end; ++px) {
+                const std::size_t pixel = row + static_cast<std::size_t>(px);
+                const bool now = pixels[pixel] != borderIndex;
+                if (now && !inRun) stack.push_back(static_cast<std::uint32_t>(pixel));
+                inRun = now;
+            }
         }
     };
     stack.push_back(static_cast<std::uint32_t>(y * screenWidth + x));
@@ -221,6 +246,11 @@ void floodfill(Coord x, Coord y, int border) {
     for (const Span& span : spans) {
         const unsigned bits = pattern[static_cast<std::size_t>(span.y & 7)];
         std::uint8_t* const line = pixels + static_cast<std::size_t>(span.y) * screenWidth;
+        if (bits == 0 || bits == 0xFFu) {
+            fillRun(line + span.left, static_cast<std::size_t>(span.right - span.left + 1),
+                    bits == 0 ? 0 : colour);
+            continue;
+        }
         for (int px = span.left; px <= span.right; ++px)
             line[px] = (bits & (0x80u >> static_cast<unsigned>(px & 7))) != 0 ? colour : 0;
     }

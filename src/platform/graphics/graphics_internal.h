@@ -63,18 +63,31 @@ inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
 }
 
 // Sets `width` pixels from `at` to `index`. Runs as short as a bar's row are written a
-// word at a time: a call to memset is dearer for them, above all where the address
-// sanitizer checks every call; the stores of the words are checked just the same.
+// few stores at a time, the last overlapping the one before: a call to memset is dearer
+// for them, above all where the address sanitizer checks every call; the stores are
+// checked just the same.
 inline void fillRun(std::uint8_t* at, std::size_t width, std::uint8_t index) {
-    if (width < 8 || width > 256) {
+    const auto cover = [at, width](const auto& value) {
+        constexpr std::size_t size = sizeof value;
+        for (std::size_t x = 0; x + size < width; x += size) std::memcpy(at + x, &value, size);
+        std::memcpy(at + width - size, &value, size);
+    };
+    if (width > 96) {
         std::memset(at, index, width);
-        return;
+    } else if (width >= 16) {
+        typedef std::uint8_t Sixteen __attribute__((vector_size(16)));
+        Sixteen sixteen;
+        for (int i = 0; i < 16; ++i) sixteen[i] = index;
+        cover(sixteen);
+    } else if (width >= 8) {
+        cover(std::uint64_t{0x0101010101010101u * index});
+    } else if (width >= 4) {
+        cover(static_cast<std::uint32_t>(0x01010101u * index));
+    } else if (width >= 2) {
+        cover(static_cast<std::uint16_t>(0x0101u * index));
+    } else if (width == 1) {
+        *at = index;
     }
-    const std::uint64_t word = 0x0101010101010101u * index;
-    std::size_t x = 0;
-    for (; x + 8 <= width; x += 8) std::memcpy(at + x, &word, 8);
-    // The last word overlaps the one before.
-    if (x < width) std::memcpy(at + width - 8, &word, 8);
 }
 
 // Fills the inclusive rectangle [x1, x2] x [y1, y2] (x1 <= x2, y1 <= y2) with one

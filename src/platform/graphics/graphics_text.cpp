@@ -44,28 +44,40 @@ void drawSmallGlyph(const Glyph& glyph, int cellX, int cellY, std::uint8_t index
     }
 }
 
-// The whole cell on the screen, which is nearly all text: each set bit is one block of
-// size x size pixels, written straight.
+// The glyph's rows as they stand on the screen: vertical text reads upwards, its first
+// row the cell's left column.
+Glyph turned(const Glyph& glyph) {
+    Glyph rows{};
+    for (int row = 0; row < glyphSize; ++row)
+        for (int column = 0; column < glyphSize; ++column)
+            if ((glyph[static_cast<std::size_t>(column)] & (1u << row)) != 0)
+                rows[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80u >> column);
+    return rows;
+}
+
+// The whole cell on the screen, which is nearly all text: each run of set bits in a row
+// is a run of size x size blocks, written a line at a time.
 void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, int size, bool vertical,
                     std::uint8_t index) {
-    if (size == 1 && !vertical) {
-        drawSmallGlyph(glyph, cellX, cellY, index);
+    const Glyph shown = vertical ? turned(glyph) : glyph;
+    if (size == 1) {
+        drawSmallGlyph(shown, cellX, cellY, index);
         return;
     }
     std::uint8_t* const pixels = mutableSurface().pixels.data();
     for (int row = 0; row < glyphSize; ++row) {
-        const unsigned bits = glyph[static_cast<std::size_t>(row)];
-        for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
-            const int column = glyphSize - 1 - __builtin_ctz(rest);
-            const int px = cellX + size * (vertical ? row : column);
-            const int py = cellY + size * (vertical ? glyphSize - 1 - column : row);
-            std::uint8_t* at = pixels + static_cast<std::size_t>(py * screenWidth + px);
-            if (size == 1) {
-                *at = index;
-                continue;
-            }
-            for (int line = 0; line < size; ++line, at += screenWidth)
-                for (int c = 0; c < size; ++c) at[c] = index;
+        const unsigned bits = shown[static_cast<std::size_t>(row)];
+        const auto set = [bits](int column) { return (bits & (0x80u >> column)) != 0; };
+        for (int column = 0; column < glyphSize; ++column) {
+            if (!set(column)) continue;
+            int end = column + 1;
+            while (end < glyphSize && set(end)) ++end;
+            const auto width = static_cast<std::size_t>(size * (end - column));
+            std::uint8_t* at =
+                pixels + static_cast<std::size_t>((cellY + size * row) * screenWidth + cellX +
+                                                  size * column);
+            for (int line = 0; line < size; ++line, at += screenWidth) fillRun(at, width, index);
+            column = end;
         }
     }
 }

@@ -20,8 +20,24 @@ struct Offer {
     std::size_t codesAt, codesLength;
 };
 
+// offers[0, offerCount) stand now; the rest keep their room for the next key.
 std::vector<Offer> offers;
+std::size_t offerCount = 0;
 std::string fixedCodes;
+
+// Set field by field into kept room: no temporary, no call to copy one in.
+void addOffer(const PointerArea& area, PointerAction action, PointerCodesOf codesOf, int first,
+              int second, std::size_t codesAt, std::size_t codesLength) {
+    if (offerCount == offers.size()) offers.resize(offers.size() * 2 + 64);
+    Offer& offer = offers[offerCount++];
+    offer.area = area;
+    offer.action = action;
+    offer.codesOf = codesOf;
+    offer.first = first;
+    offer.second = second;
+    offer.codesAt = codesAt;
+    offer.codesLength = codesLength;
+}
 
 std::string keysOf(const Offer& offer) {
     if (offer.codesOf != nullptr) return offer.codesOf(offer.first, offer.second);
@@ -41,13 +57,13 @@ bool onScreen(int x, int y) { return inside(wholeScreen, x, y); }
 }  // namespace
 
 void offerPointerKeys(const PointerArea& area, PointerAction action, std::string codes) {
-    offers.push_back(Offer{area, action, nullptr, 0, 0, fixedCodes.size(), codes.size()});
+    addOffer(area, action, nullptr, 0, 0, fixedCodes.size(), codes.size());
     fixedCodes += codes;
 }
 
 void offerPointerKeys(const PointerArea& area, PointerAction action, PointerCodesOf codesOf,
                       int first, int second) {
-    offers.push_back(Offer{area, action, codesOf, first, second, 0, 0});
+    addOffer(area, action, codesOf, first, second, 0, 0);
 }
 
 void offerRightClickEscape() {
@@ -61,7 +77,8 @@ void offerPointerAnyKey() {
 
 std::string pointerCodesAt(PointerAction action, int x, int y) {
     if (!onScreen(x, y)) return {};
-    for (const Offer& offer : offers) {
+    for (std::size_t i = 0; i < offerCount; ++i) {
+        const Offer& offer = offers[i];
         if (offer.action == action && inside(offer.area, x, y)) return keysOf(offer);
     }
     return {};
@@ -79,7 +96,7 @@ std::string pointerReadoutAt(int x, int y) {
 }
 
 void forgetPointerKeys() {
-    offers.clear();
+    offerCount = 0;
     fixedCodes.clear();
     readout = nullptr;
 }
