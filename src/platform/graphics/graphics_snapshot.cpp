@@ -99,7 +99,7 @@ struct GraphicsSnapshot::Kept {
     // By take: the whole screen. By takeChangesFrom: rows [firstRow, endRow) of it, outside
     // them it was as the base.
     Pixels screen;
-    std::vector<std::uint8_t> rows;
+    std::unique_ptr<std::uint8_t[]> rows;  // room for a whole screen, made at the first use
     int firstRow = 0, endRow = 0;
     int background = 0;
     GraphicsState state;
@@ -136,7 +136,6 @@ void GraphicsSnapshot::take() {
             hold(number, k.screen);
         }
     }
-    k.rows.clear();
     k.firstRow = 0;
     k.endRow = screenHeight;
     k.background = screenSurface().background;
@@ -158,9 +157,10 @@ void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
     int end = screenHeight;
     while (end > first && sameRows(now, then, end - blockRows, end)) end -= blockRows;
     release(k.screen);
-    // Room for every row once, so that no later change of size makes fresh memory.
-    k.rows.reserve(screenBytes);
-    k.rows.assign(now + rowStart(first), now + rowStart(end));
+    if (first < end) {
+        if (!k.rows) k.rows.reset(new std::uint8_t[screenBytes]);
+        std::memcpy(k.rows.get(), now + rowStart(first), rowsBytes(first, end));
+    }
     k.firstRow = first;
     k.endRow = end;
     k.background = screenSurface().background;
@@ -208,7 +208,8 @@ void GraphicsSnapshot::putBack() const {
         if (k.screen)
             std::memcpy(screen, k.screen.get(), screenBytes);
         else if (k.firstRow < k.endRow)
-            std::memcpy(screen + rowStart(k.firstRow), k.rows.data(), k.rows.size());
+            std::memcpy(screen + rowStart(k.firstRow), k.rows.get(),
+                        rowsBytes(k.firstRow, k.endRow));
     }
     setScreenBackground(k.background);
     graphicsState() = k.state;

@@ -2,7 +2,6 @@
 // TextPlacement says.
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -13,19 +12,23 @@
 
 namespace {
 
-// For each row of a glyph, the eight pixel bytes it sets (0xFF) and leaves (0x00), in
-// screen order: bit 7, the leftmost pixel, is the first byte.
-constexpr std::array<std::uint64_t, 256> rowMasks = [] {
-    std::array<std::uint64_t, 256> masks{};
+// For a row of a glyph, the eight pixel bytes it sets (0xFF) and leaves (0x00), in
+// screen order: bit 7, the leftmost pixel, is the first byte. Worked out, not looked up:
+// the multiply puts bit i of the row at bit 8i + 7.
+constexpr std::uint64_t rowMask(std::uint64_t bits) {
+    return ((bits * 0x8040201008040201u) >> 7 & 0x0101010101010101u) * 0xFF;
+}
+
+constexpr bool rowMasksAreThePixels() {
     for (unsigned bits = 0; bits < 256; ++bits) {
         std::uint64_t mask = 0;
-        for (unsigned column = 0; column < 8; ++column) {
+        for (unsigned column = 0; column < 8; ++column)
             if ((bits & (0x80u >> column)) != 0) mask |= std::uint64_t{0xFF} << (8 * column);
-        }
-        masks[bits] = mask;
+        if (rowMask(bits) != mask) return false;
     }
-    return masks;
-}();
+    return true;
+}
+static_assert(rowMasksAreThePixels());
 
 // A horizontal glyph of size 1, wholly on the screen, as most labels are: each row's
 // eight pixels merged with its mask at once.
@@ -34,8 +37,11 @@ void drawSmallGlyph(const Glyph& glyph, int cellX, int cellY, std::uint8_t index
     std::uint8_t* at =
         mutableSurface().pixels.data() + static_cast<std::size_t>(cellY * screenWidth + cellX);
     const std::uint64_t ink = std::uint64_t{0x0101010101010101} * index;
-    for (int row = 0; row < glyphSize; ++row, at += screenWidth) {
-        const std::uint64_t mask = rowMasks[glyph[static_cast<std::size_t>(row)]];
+    static_assert(sizeof(Glyph) == sizeof(std::uint64_t));
+    std::uint64_t rows;  // row r in byte r
+    std::memcpy(&rows, glyph.data(), sizeof rows);
+    for (; rows != 0; rows >>= 8, at += screenWidth) {
+        const std::uint64_t mask = rowMask(rows & 0xFF);
         if (mask == 0) continue;
         std::uint64_t eight;
         std::memcpy(&eight, at, sizeof eight);
