@@ -3,6 +3,7 @@
 #include "core/menu_state.h"
 #include "platform/backends/script/script_backend.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/repeated_drawing.h"
 #include "plot/draw_chart.h"
 
 unsigned char BenchBackend::waitForKey(const Surface&) {
@@ -32,5 +33,7 @@ void drawWholeChart() {
     // The pass of the document page that runs the command: slot 5 and Enter.
     menu.selected = 5;
     menu.lastKey = keyEnter;
+    // Drawn every time, not put back as drawn before: the benches time the drawing.
+    keepRepeatedDrawings(false);
     drawChart();
 }

@@ -54,9 +54,8 @@ class FolderWatch {
     bool namesMayHaveChanged() {
         bool changed = changed_;
         changed_ = false;
-        alignas(inotify_event) char events[4096];
         for (;;) {
-            const ssize_t got = read(fd_, events, sizeof events);
+            const ssize_t got = read(fd_, events_, sizeof events_);
             if (got > 0) {
                 changed = true;
                 continue;
@@ -67,6 +66,9 @@ class FolderWatch {
     }
 
   private:
+    // Kept here rather than on the stack, where the address sanitizer would guard its
+    // 4 KB afresh at every key.
+    alignas(inotify_event) char events_[4096];
     int fd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;

@@ -244,8 +244,10 @@ void drawCurvesReference() {
 
 void setCurveLoop(CurveLoop loop) { installedLoop = loop; }
 
-void drawCurves() {
+CurveLoop curveLoopInUse() {
+    if (installedLoop) return installedLoop;
     // With --formulas the formula curves take their values from their own text.
-    const CurveLoop standard = formulasEvaluated() ? drawFormulaCurvesFast : drawCurvesFast;
-    (installedLoop ? installedLoop : standard)();
+    return formulasEvaluated() ? drawFormulaCurvesFast : drawCurvesFast;
 }
+
+void drawCurves() { curveLoopInUse()(); }

@@ -84,5 +84,7 @@ using CurveLoop = void (*)();
 // loop drawCurvesFast (plot/fast_sweep.h), which draws the same as the reference, or
 // with formulas evaluated drawFormulaCurvesFast (plot/formula_sweep.h).
 void setCurveLoop(CurveLoop loop);
+// The loop drawCurves runs now.
+CurveLoop curveLoopInUse();
 // Draws the curves 1 to curveCount with the installed curve loop.
 void drawCurves();

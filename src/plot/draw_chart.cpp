@@ -1,7 +1,12 @@
 #include "plot/draw_chart.h"
 
+#include <string>
+#include <type_traits>
+
 #include "core/document_state.h"
 #include "core/menu_state.h"
+#include "core/run_options.h"
+#include "platform/graphics/cleared_drawing.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
 #include "plot/chart_frame.h"
@@ -26,7 +31,9 @@ void drawChart() {
     cleardevice();
 }
 
-void paintChart() {
+namespace {
+
+void paintChartNow() {
     cleardevice();
     settextstyle(0, HORIZ_DIR, 1);
     const bool curvesLast = document.curvesAfterAxes != 0;
@@ -48,4 +55,25 @@ void paintChart() {
     if (curvesLast) drawCurves();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     for (int c = 1; c <= maxCurves; ++c) drawReadingLines(c);
+}
+
+static_assert(std::is_trivially_copyable_v<DocumentState>);
+
+// Everything a chart is drawn from besides the graphics settings: the document, whether
+// formulas are evaluated and the curve loop.
+std::string chartInputs() {
+    std::string inputs(reinterpret_cast<const char*>(&document), sizeof document);
+    const CurveLoop loop = curveLoopInUse();
+    inputs.append(reinterpret_cast<const char*>(&loop), sizeof loop);
+    inputs.push_back(formulasEvaluated() ? '1' : '0');
+    return inputs;
+}
+
+}  // namespace
+
+// The same chart is often drawn again as it was (a person looks at it, goes back, looks
+// again): it starts with a clear screen, so the picture it left can be put back.
+void paintChart() {
+    static ClearedDrawing kept;
+    kept(chartInputs(), paintChartNow);
 }

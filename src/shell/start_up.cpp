@@ -1,6 +1,7 @@
 #include "entry/text_field_editor.h"
 #include "menu/help.h"
 #include "platform/console/console.h"
+#include "platform/graphics/cleared_drawing.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/keyboard.h"
 #include "platform/graphics/pointer.h"
@@ -20,9 +21,7 @@ void initialiseGraphics() {
     }
 }
 
-}  // namespace
-
-void showTitleScreen() {
+void drawTitle() {
     setbkcolor(6);
     settextstyle(0, HORIZ_DIR, 15);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
@@ -41,6 +40,14 @@ void showTitleScreen() {
     outtextxy(320, 22, "Pro Intel Pentium 300, 64 MB RAM, Windows NT 4.00 nebo jen MS-DOS 7.00");
     setcolor(15);
     outtextxy(320, 470, "Stisknete prosim cokoliv pro pokracovani");
+}
+
+}  // namespace
+
+void showTitleScreen() {
+    // Every start draws the same title on the blank screen.
+    static ClearedDrawing title(ClearedDrawing::Start::OnBlank, 1);
+    title({}, drawTitle);
 
     // Only the first code of a two-part key is taken here; its scan code is left
     // for the start page.

@@ -111,6 +111,8 @@ bool keepingRepeatedDrawings = true;
 
 void keepRepeatedDrawings(bool keep) { keepingRepeatedDrawings = keep; }
 
+bool repeatedDrawingsKept() { return keepingRepeatedDrawings; }
+
 // What the drawing did from one set of settings. Settings that differ only in what the
 // drawing sets itself give the same picture, which they share, so that it makes the same
 // screen from the same screen.

@@ -12,6 +12,7 @@
 // learning a drawing costs several full-screen passes, more than a run that draws it
 // only a few times ever gets back.
 void keepRepeatedDrawings(bool keep);
+bool repeatedDrawingsKept();
 
 class RepeatedDrawing {
   public:
