@@ -146,6 +146,47 @@ TEST_F(FillTest, Bar3dOutlinesTheFillInTheLineStyle) {
     EXPECT_EQ(getpixel(31, 21), 0);
 }
 
+// Bars with an outline, on the screen and across its edges, one pixel wide or high or
+// neither, corners in any order, in each line style and thickness: the fill of bar and
+// then the sides as line draws them, left to right and top to bottom.
+TEST_F(FillTest, Bar3dIsTheBarAndItsSides) {
+    std::mt19937 random(3);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int n = 0; n < 400; ++n) {
+        const int x1 = below(680) - 20, y1 = below(520) - 20;
+        const int x2 = below(3) == 0 ? x1 : x1 + below(181) - 90;
+        const int y2 = below(3) == 0 ? y1 : y1 + below(181) - 90;
+        const int left = std::min(x1, x2), right = std::max(x1, x2);
+        const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+        const auto under = static_cast<std::uint8_t>(below(16));
+        const int pattern = below(2) == 0 ? 1 : 2, fill = below(16), colour = below(16);
+        const int style = below(2) == 0 ? 0 : below(4), thickness = below(3) == 0 ? 3 : 1;
+        const auto setStyles = [&] {
+            setfillstyle(pattern, fill);
+            setcolor(colour);
+            setlinestyle(style, 0, thickness);
+        };
+        fillScreen(under);
+        setStyles();
+        bar(x1, y1, x2, y2);
+        if (left == right || top == bottom) {
+            line(left, top, right, bottom);
+        } else {
+            line(left, top, right, top);
+            line(left, bottom, right, bottom);
+            line(left, top, left, bottom);
+            line(right, top, right, bottom);
+        }
+        const Surface expected = screenSurface();
+        fillScreen(under);
+        setStyles();
+        bar3d(x1, y1, x2, y2, 0, true);
+        ASSERT_TRUE(screenSurface().pixels == expected.pixels)
+            << "from " << x1 << "," << y1 << " to " << x2 << "," << y2 << " style " << style
+            << " thickness " << thickness;
+    }
+}
+
 TEST_F(FillTest, Bar3dWithDepthDrawsTheRecedingSides) {
     setfillstyle(0, 0);
     bar3d(100, 100, 120, 110, 5, true);

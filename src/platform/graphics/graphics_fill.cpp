@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -54,36 +55,35 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     if (!clipToScreen(x1, y1, x2, y2)) return;
     // The fill colour where the 8 x 8 pattern, aligned to the screen, has a bit, else
     // index 0; the pattern and colour looked up once per bar, as the icon pages paint
-    // whole screens of bars on every key.
+    // whole screens of bars on every key. Everything the rows need is held in locals,
+    // which no store to the pixels can change.
     const Pattern& pattern = currentPattern();
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t rows;  // row y & 7 in byte y & 7
+    std::memcpy(&rows, pattern.data(), sizeof rows);
     const std::uint8_t colour = colourIndex(graphicsState().fillColour);
-    std::uint8_t* const pixels = mutableSurface().pixels.data();
-    const auto left = static_cast<std::size_t>(x1);
-    const auto width = static_cast<std::size_t>(x2 - x1 + 1);
-    // Rows the whole screen wide follow each other: a bar of one colour is one fill.
-    if (width == screenWidth && (&pattern == &solidFill || &pattern == &emptyFill)) {
-        std::memset(pixels + static_cast<std::size_t>(y1) * screenWidth,
-                    &pattern == &solidFill ? colour : 0,
-                    static_cast<std::size_t>(y2 - y1 + 1) * screenWidth);
+    const int left = static_cast<int>(x1), right = static_cast<int>(x2);
+    const int top = static_cast<int>(y1), bottom = static_cast<int>(y2);
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    std::uint8_t* line =
+        mutableSurface().pixels.data() + static_cast<std::size_t>(top * screenWidth + left);
+    // A bar of one colour as wide as the screen: its rows follow each other, one fill.
+    const bool uniform = rows == 0 || rows == ~std::uint64_t{0};
+    if (uniform && width == screenWidth) {
+        std::memset(line, rows == 0 ? 0 : colour,
+                    static_cast<std::size_t>(bottom - top + 1) * screenWidth);
         return;
     }
-    for (int y = static_cast<int>(y1); y <= static_cast<int>(y2); ++y) {
-        const unsigned row = pattern[static_cast<std::size_t>(y & 7)];
-        std::uint8_t* const line = pixels + static_cast<std::size_t>(y) * screenWidth;
-        // Solid and empty rows, most of every page, are one fill each; a one-pixel column
-        // (every icon's frame has two) is one store a row, cheaper than a call.
+    for (int y = top; y <= bottom; ++y, line += screenWidth) {
+        const auto row = static_cast<unsigned>(rows >> (8 * (y & 7)) & 0xFF);
+        // Solid and empty rows, most of every page, are one run each.
         if (row == 0 || row == 0xFFu) {
-            const std::uint8_t value = row == 0 ? 0 : colour;
-            if (width == 1)
-                line[left] = value;
-            else
-                fillRun(line + left, width, value);
+            fillRun(line, width, row == 0 ? 0 : colour);
             continue;
         }
         std::array<std::uint8_t, 8> tile{};
         for (unsigned i = 0; i < 8; ++i) tile[i] = (row & (0x80u >> i)) != 0 ? colour : 0;
-        for (int x = static_cast<int>(x1); x <= static_cast<int>(x2); ++x)
-            line[x] = tile[static_cast<std::size_t>(x & 7)];
+        for (int x = left; x <= right; ++x) line[x - left] = tile[static_cast<std::size_t>(x & 7)];
     }
 }
 
@@ -124,6 +124,26 @@ void bar(Coord x1, Coord y1, Coord x2, Coord y2) {
     knowBlankIfCovered(box, false);
 }
 
+namespace {
+
+// Every pixel of the box's edge: its top and bottom rows, its left and right columns.
+void outlineOnScreen(const Box& b, std::uint8_t index) {
+    const auto width = static_cast<std::size_t>(b.right - b.left + 1);
+    const auto rows = static_cast<int>(b.bottom - b.top);
+    std::uint8_t* at =
+        mutableSurface().pixels.data() + static_cast<std::size_t>(b.top * screenWidth + b.left);
+    fillRun(at, width, index);
+    if (rows == 0) return;
+    for (int row = 1; row < rows; ++row) {
+        at += screenWidth;
+        at[0] = index;
+        at[width - 1] = index;
+    }
+    fillRun(at + screenWidth, width, index);
+}
+
+}  // namespace
+
 // The outline goes left to right and top to bottom, so that each side starts its
 // pattern at its top or left end. A bar of no width or no height is one line, drawn
 // once. With a depth, the right side and, when `top` is set, the top of the bar are
@@ -132,7 +152,13 @@ void bar3d(Coord x1, Coord y1, Coord x2, Coord y2, Coord depth, bool top) {
     if (activeDrawingRecord) recordBar3d(x1, y1, x2, y2, depth, top);
     const Box b = normalised(x1, y1, x2, y2);
     fillPatternRectClipped(b.left, b.top, b.right, b.bottom);
-    if (b.left == b.right || b.top == b.bottom) {
+    const GraphicsState& state = graphicsState();
+    if (state.linePattern == 0xFFFF && state.thickness != 3 && b.left >= 0 &&
+        b.right < screenWidth && b.top >= 0 && b.bottom < screenHeight) {
+        // Solid thin sides wholly on the screen, as every icon's frame: the pixels of the
+        // four lines, without working out each line.
+        outlineOnScreen(b, colourIndex(state.colour));
+    } else if (b.left == b.right || b.top == b.bottom) {
         styledLine(b.left, b.top, b.right, b.bottom);
     } else {
         styledLine(b.left, b.top, b.right, b.top);
