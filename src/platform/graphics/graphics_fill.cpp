@@ -214,29 +214,30 @@ void floodfill(Coord x, Coord y, int border) {
     const bool paintedAsFound = pattern == solidFill && colour == borderIndex;
 
     // Row by row: a seed grows to the whole run of pixels that are not the border, and
-    // every run touching it above or below gets a seed.
-    // Eight pixels at a time where they are all the border or none of them is.
+    // every run touching it above or below gets a seed. Eight pixels are looked at a time
+    // where they are all the border or none of them is; the lambdas hold copies, which no
+    // store to the pixels can change.
     const std::uint64_t borderWord = 0x0101010101010101u * borderIndex;
-    const auto seedRuns = [&](std::size_t row, int left, int right) {
+    const auto eightApart = [pixels, borderWord](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, pixels + at, 8);
+        return word ^ borderWord;  // a zero byte: a border pixel
+    };
+    const auto noBorder = [](std::uint64_t apart) {
+        return ((apart - 0x0101010101010101u) & ~apart & 0x8080808080808080u) == 0;
+    };
+    const auto seedRuns = [pixels, borderIndex, eightApart, noBorder](std::size_t row, int left,
+                                                                      int right) {
         bool inRun = false;
         int px = left;
         while (px <= right) {
             const std::size_t at = row + static_cast<std::size_t>(px);
             const int end = std::min(px + 8, right + 1);
             if (end - px == 8) {
-                std::uint64_t word;
-                std::memcpy(&word, pixels + at, 8);
-                const std::uint64_t apart = word ^ borderWord;  // a zero byte: the border
-                if (apart == 0) {
-                    inRun = false;
-                    px = end;
-                    continue;
-                }
-                const bool anyBorder =
-                    ((apart - 0x0101010101010101u) & ~apart & 0x8080808080808080u) != 0;
-                if (!anyBorder) {
-                    if (!inRun) stack.push_back(static_cast<std::uint32_t>(at));
-                    inRun = true;
+                const std::uint64_t apart = eightApart(at);
+                if (apart == 0 || noBorder(apart)) {
+                    if (apart != 0 && !inRun) stack.push_back(static_cast<std::uint32_t>(at));
+                    inRun = apart != 0;
                     px = end;
                     continue;
                 }
@@ -258,7 +259,12 @@ void floodfill(Coord x, Coord y, int border) {
         const std::size_t row = static_cast<std::size_t>(py) * screenWidth;
         int left = static_cast<int>(at % screenWidth);
         int right = left;
+        while (left >= 8 && noBorder(eightApart(row + static_cast<std::size_t>(left - 8))))
+            left -= 8;
         while (left > 0 && pixels[row + static_cast<std::size_t>(left - 1)] != borderIndex) --left;
+        while (right + 8 < screenWidth &&
+               noBorder(eightApart(row + static_cast<std::size_t>(right + 1))))
+            right += 8;
         while (right < screenWidth - 1 &&
                pixels[row + static_cast<std::size_t>(right + 1)] != borderIndex)
             ++right;
