@@ -76,9 +76,14 @@ void fillPatternRectClipped(Wide x1, Wide y1, Wide x2, Wide y2) {
     }
     for (int y = top; y <= bottom; ++y, line += screenWidth) {
         const auto row = static_cast<unsigned>(rows >> (8 * (y & 7)) & 0xFF);
-        // Solid and empty rows, most of every page, are one run each.
+        // Solid and empty rows, most of every page, are one run each; a one-pixel column
+        // (every icon's frame has two) is one store a row.
         if (row == 0 || row == 0xFFu) {
-            fillRun(line, width, row == 0 ? 0 : colour);
+            const std::uint8_t value = row == 0 ? 0 : colour;
+            if (width == 1)
+                *line = value;
+            else
+                fillRun(line, width, value);
             continue;
         }
         std::array<std::uint8_t, 8> tile{};

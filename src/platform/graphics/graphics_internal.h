@@ -66,7 +66,8 @@ inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
 // few stores at a time, the last overlapping the one before: a call to memset is dearer
 // for them, above all where the address sanitizer checks every call; the stores are
 // checked just the same.
-inline void fillRun(std::uint8_t* at, std::size_t width, std::uint8_t index) {
+[[gnu::always_inline]] inline void fillRun(std::uint8_t* at, std::size_t width,
+                                           std::uint8_t index) {
     const auto cover = [at, width](const auto& value) {
         constexpr std::size_t size = sizeof value;
         for (std::size_t x = 0; x + size < width; x += size) std::memcpy(at + x, &value, size);
