@@ -25,12 +25,18 @@ std::vector<Offer> offers;
 std::size_t offerCount = 0;
 std::string fixedCodes;
 
+// Kept apart, so that adding an offer in the room there is needs nothing on the stack.
+[[gnu::noinline]] void makeRoomForOffers() { offers.resize(offers.size() * 2 + 64); }
+
 // Set field by field into kept room: no temporary, no call to copy one in.
 void addOffer(const PointerArea& area, PointerAction action, PointerCodesOf codesOf, int first,
               int second, std::size_t codesAt, std::size_t codesLength) {
-    if (offerCount == offers.size()) offers.resize(offers.size() * 2 + 64);
+    if (offerCount == offers.size()) makeRoomForOffers();
     Offer& offer = offers[offerCount++];
-    offer.area = area;
+    offer.area.left = area.left;
+    offer.area.top = area.top;
+    offer.area.right = area.right;
+    offer.area.bottom = area.bottom;
     offer.action = action;
     offer.codesOf = codesOf;
     offer.first = first;
