@@ -33,13 +33,16 @@ bool samePixels(const std::uint8_t* a, const std::uint8_t* b) {
 
 // A whole screen's pixels. Never written while shared: the pixels of one screen number
 // are the same for good, so snapshots of one number share them instead of a copy each.
-using Pixels = std::shared_ptr<std::uint8_t[]>;
+struct ScreenPixels {
+    std::uint8_t at[screenBytes];  // left as they come: every use writes them first
+};
+using Pixels = std::shared_ptr<ScreenPixels>;
 
 // The screens taken lately, by number, while a snapshot still holds them.
 struct Held {
     std::uint64_t number = 0;
-    const std::uint8_t* data = nullptr;
-    std::weak_ptr<std::uint8_t[]> pixels;
+    const ScreenPixels* data = nullptr;
+    std::weak_ptr<ScreenPixels> pixels;
 };
 
 struct Store {
@@ -71,14 +74,14 @@ void hold(std::uint64_t number, const Pixels& pixels) {
 }
 
 // Before pixels are written over: they no longer hold the screen they were held for.
-void forgetHeld(const std::uint8_t* data) {
+void forgetHeld(const ScreenPixels* data) {
     for (Held& h : store().held)
         if (h.data == data) h = {};
 }
 
 Pixels pixelsToWrite() {
     std::vector<Pixels>& spares = store().spares;
-    if (spares.empty()) return Pixels(new std::uint8_t[screenBytes]);
+    if (spares.empty()) return Pixels(new ScreenPixels);
     Pixels pixels = std::move(spares.back());
     spares.pop_back();
     return pixels;
@@ -132,7 +135,7 @@ void GraphicsSnapshot::take() {
                 release(k.screen);
                 k.screen = pixelsToWrite();
             }
-            std::memcpy(k.screen.get(), screenSurface().pixels.data(), screenBytes);
+            std::memcpy(k.screen->at, screenSurface().pixels.data(), screenBytes);
             hold(number, k.screen);
         }
     }
@@ -149,7 +152,7 @@ void GraphicsSnapshot::takeChangesFrom(const GraphicsSnapshot& base) {
     Kept& k = kept();
     const Kept& b = *base.kept_;
     const std::uint8_t* const now = screenSurface().pixels.data();
-    const std::uint8_t* const then = b.screen.get();
+    const std::uint8_t* const then = b.screen->at;
     // Whole blocks: rows of a block that did not change are kept all the same.
     int first = 0;
     while (first < screenHeight && sameRows(now, then, first, first + blockRows))
@@ -178,7 +181,7 @@ bool GraphicsSnapshot::matchesNow() const {
     const std::uint64_t number = screenNumberNow();
     if (k.screenNumber == number) return true;
     if (k.differsFrom == number) return false;
-    if (!samePixels(k.screen.get(), screenSurface().pixels.data())) {
+    if (!samePixels(k.screen->at, screenSurface().pixels.data())) {
         k.differsFrom = number;
         return false;
     }
@@ -197,7 +200,7 @@ bool GraphicsSnapshot::sameAs(const GraphicsSnapshot& other) const {
     const Kept& a = *kept_;
     const Kept& b = *other.kept_;
     return a.state == b.state && a.background == b.background &&
-           samePixels(a.screen.get(), b.screen.get());
+           samePixels(a.screen->at, b.screen->at);
 }
 
 void GraphicsSnapshot::putBack() const {
@@ -206,7 +209,7 @@ void GraphicsSnapshot::putBack() const {
     if (!screenKnownAs(k.screenNumber)) {
         std::uint8_t* const screen = mutableSurface().pixels.data();
         if (k.screen)
-            std::memcpy(screen, k.screen.get(), screenBytes);
+            std::memcpy(screen, k.screen->at, screenBytes);
         else if (k.firstRow < k.endRow)
             std::memcpy(screen + rowStart(k.firstRow), k.rows.get(),
                         rowsBytes(k.firstRow, k.endRow));
