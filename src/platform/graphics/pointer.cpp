@@ -25,7 +25,7 @@ std::vector<Offer> offers;
 std::size_t offerCount = 0;
 std::string fixedCodes;
 
-// Kept apart, so that adding an offer in the room there is needs nothing on the stack.
+// Out of addOffer, so that adding into room already made needs no stack frame.
 [[gnu::noinline]] void makeRoomForOffers() { offers.resize(offers.size() * 2 + 64); }
 
 // Set field by field into kept room: no temporary, no call to copy one in.
