@@ -51,17 +51,19 @@ TEST_F(FillTest, BarsFillWithThePatternAlignedToTheScreen) {
     }
 }
 
-// Bars of every width from one pixel, at every offset within the pattern's eight
-// columns, reaching off each edge, over what earlier bars left: each pixel inside is
-// the pattern's, every other one stays as it was.
+// Bars of every width from one pixel to the whole screen, at every offset within the
+// pattern's eight columns, reaching off each edge, over what earlier bars left: each pixel inside
+// is the pattern's, every other one stays as it was.
 TEST_F(FillTest, BarsOfAnyPlaceAndSizeFillAsPixelByPixel) {
     std::mt19937 random(25);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int n = 0; n < 600; ++n) {
         const PatternCase& c = patternCases[below(std::size(patternCases))];
         const int colour = 1 + below(15);
-        const int x1 = below(700) - 30, y1 = below(540) - 30;
-        const int x2 = below(4) == 0 ? below(700) - 30 : x1 + below(20);
+        // Some as wide as the screen or wider, whose rows follow each other in memory.
+        const bool wide = below(8) == 0;
+        const int x1 = wide ? -below(30) : below(700) - 30, y1 = below(540) - 30;
+        const int x2 = wide ? 639 + below(30) : below(4) == 0 ? below(700) - 30 : x1 + below(20);
         const int y2 = below(4) == 0 ? below(540) - 30 : y1 + below(20);
         Surface expected = screenSurface();
         for (int y = std::max(0, std::min(y1, y2)); y <= std::min(479, std::max(y1, y2)); ++y)
@@ -142,6 +144,47 @@ TEST_F(FillTest, Bar3dOutlinesTheFillInTheLineStyle) {
         }
     EXPECT_EQ(getpixel(9, 10), 0);
     EXPECT_EQ(getpixel(31, 21), 0);
+}
+
+// Bars with an outline, on the screen and across its edges, one pixel wide or high or
+// neither, corners in any order, in each line style and thickness: the fill of bar and
+// then the sides as line draws them, left to right and top to bottom.
+TEST_F(FillTest, Bar3dIsTheBarAndItsSides) {
+    std::mt19937 random(3);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int n = 0; n < 400; ++n) {
+        const int x1 = below(680) - 20, y1 = below(520) - 20;
+        const int x2 = below(3) == 0 ? x1 : x1 + below(181) - 90;
+        const int y2 = below(3) == 0 ? y1 : y1 + below(181) - 90;
+        const int left = std::min(x1, x2), right = std::max(x1, x2);
+        const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+        const auto under = static_cast<std::uint8_t>(below(16));
+        const int pattern = below(2) == 0 ? 1 : 2, fill = below(16), colour = below(16);
+        const int style = below(2) == 0 ? 0 : below(4), thickness = below(3) == 0 ? 3 : 1;
+        const auto setStyles = [&] {
+            setfillstyle(pattern, fill);
+            setcolor(colour);
+            setlinestyle(style, 0, thickness);
+        };
+        fillScreen(under);
+        setStyles();
+        bar(x1, y1, x2, y2);
+        if (left == right || top == bottom) {
+            line(left, top, right, bottom);
+        } else {
+            line(left, top, right, top);
+            line(left, bottom, right, bottom);
+            line(left, top, left, bottom);
+            line(right, top, right, bottom);
+        }
+        const Surface expected = screenSurface();
+        fillScreen(under);
+        setStyles();
+        bar3d(x1, y1, x2, y2, 0, true);
+        ASSERT_TRUE(screenSurface().pixels == expected.pixels)
+            << "from " << x1 << "," << y1 << " to " << x2 << "," << y2 << " style " << style
+            << " thickness " << thickness;
+    }
 }
 
 TEST_F(FillTest, Bar3dWithDepthDrawsTheRecedingSides) {

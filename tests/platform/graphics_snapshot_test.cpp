@@ -1,6 +1,10 @@
 #include "platform/graphics/graphics_snapshot.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "graphics_fixture.h"
@@ -222,6 +226,58 @@ TEST_F(GraphicsSnapshotTest, KnownSameOnlyUntilTheScreenIsWritten) {
         c.draw();
         EXPECT_EQ(blank.screenKnownSame(), c.blank) << c.name;
         EXPECT_EQ(lit().empty(), c.blank) << c.name;
+    }
+}
+
+// Snapshots of one screen share its pixels; one taken again, put back, found the same or
+// ended must never change what another holds. Random steps over a few screens that recur,
+// each snapshot checked against a plain copy of what it took.
+TEST_F(GraphicsSnapshotTest, SnapshotsOfOneScreenStayTheirOwn) {
+    struct Taken {
+        Surface screen;
+        int colour;
+    };
+    constexpr std::size_t count = 4;
+    std::array<std::unique_ptr<GraphicsSnapshot>, count> snapshots;
+    std::array<std::optional<Taken>, count> expected;
+    for (auto& s : snapshots) s = std::make_unique<GraphicsSnapshot>();
+    const auto now = [] { return Taken{screenSurface(), getcolor()}; };
+    const auto same = [](const Taken& a, const Taken& b) {
+        return a.screen.pixels == b.screen.pixels && a.colour == b.colour;
+    };
+    std::mt19937 random(25);
+    for (int step = 0; step < 3000; ++step) {
+        const std::size_t i = random() % count;
+        const std::size_t j = random() % count;
+        switch (random() % 8) {
+            case 0: cleardevice(); break;
+            case 1:
+                putpixel(static_cast<int>(random() % 3) * 300, 7, static_cast<int>(random() % 2));
+                break;
+            case 2: setcolor(static_cast<int>(random() % 2)); break;
+            case 3:
+                snapshots[i]->take();
+                expected[i] = now();
+                break;
+            case 4:
+                if (!expected[i]) break;
+                snapshots[i]->putBack();
+                EXPECT_TRUE(same(now(), *expected[i])) << "step " << step;
+                break;
+            case 5:
+                if (!expected[i]) break;
+                EXPECT_EQ(snapshots[i]->matchesNow(), same(now(), *expected[i])) << "step " << step;
+                break;
+            case 6:
+                if (!expected[i] || !expected[j]) break;
+                EXPECT_EQ(snapshots[i]->sameAs(*snapshots[j]), same(*expected[i], *expected[j]))
+                    << "step " << step;
+                break;
+            case 7:
+                snapshots[i] = std::make_unique<GraphicsSnapshot>();
+                expected[i].reset();
+                break;
+        }
     }
 }
 

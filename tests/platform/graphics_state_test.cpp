@@ -105,6 +105,15 @@ TEST_F(GraphicsStateTest, CleardeviceBlanksAndHomesTheCurrentPosition) {
     EXPECT_TRUE(lit().empty());
     EXPECT_EQ(getx(), 0);
     EXPECT_EQ(gety(), 0);
+    // Cleared again while still blank: the position is homed all the same, and the next
+    // drawing and clear are seen.
+    moveto(20, 30);
+    cleardevice();
+    EXPECT_EQ(getx(), 0);
+    EXPECT_EQ(gety(), 0);
+    putpixel(3, 4, 9);
+    cleardevice();
+    EXPECT_TRUE(lit().empty());
 }
 
 TEST_F(GraphicsStateTest, PixelsOffTheScreenAreIgnoredAndReadAsZero) {

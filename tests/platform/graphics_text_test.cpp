@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "graphics_fixture.h"
@@ -163,6 +164,34 @@ TEST_F(TextTest, CharactersAcrossAnEdgeAreClipped) {
         outtextxy(c.x, c.y, text);
         EXPECT_EQ(lit(), visible(textPixels(text, c.x, c.y, c.size, c.vertical)))
             << c.x << "," << c.y << " vertical " << c.vertical << " size " << c.size;
+    }
+}
+
+// Every character of the font at several sizes in both directions, over a coloured
+// screen: exactly the pixels of its scaled glyph take the drawing colour.
+TEST_F(TextTest, EveryGlyphAtEachSizeAndDirectionLightsItsBlocks) {
+    setcolor(14);
+    for (const bool vertical : {false, true}) {
+        for (const int size : {1, 2, 3, 5, 8, 11}) {
+            settextstyle(0, vertical ? VERT_DIR : HORIZ_DIR, size);
+            const int cell = 8 * size;
+            const int perScreen = (640 / cell) * (480 / cell);
+            for (int first = 0; first < 256; first += perScreen) {
+                fillScreen(2);
+                Surface expected = screenSurface();
+                for (int c = first; c < std::min(256, first + perScreen); ++c) {
+                    const int at = c - first;
+                    const long long x = (at % (640 / cell)) * cell, y = (at / (640 / cell)) * cell;
+                    const std::string text(1, static_cast<char>(c));
+                    outtextxy(x, y, text);
+                    for (const auto& [px, py] : textPixels(text, x, y, size, vertical))
+                        expected.pixels[static_cast<std::size_t>(py * screenWidth + px)] = 14;
+                }
+                ASSERT_TRUE(screenSurface().pixels == expected.pixels)
+                    << "characters from " << first << ", size " << size << ", vertical "
+                    << vertical;
+            }
+        }
     }
 }
 

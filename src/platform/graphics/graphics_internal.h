@@ -4,6 +4,7 @@
 // caller to have clipped to the screen; everything else clips itself.
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/surface.h"
@@ -59,6 +60,35 @@ inline void plotUnclipped(int x, int y, std::uint8_t index) {
 
 inline void plotClipped(Wide x, Wide y, std::uint8_t index) {
     if (onScreen(x, y)) plotUnclipped(static_cast<int>(x), static_cast<int>(y), index);
+}
+
+// Sets `width` pixels from `at` to `index`. Runs as short as a bar's row are written a
+// few stores at a time, the last overlapping the one before: a call to memset is dearer
+// for them, above all where the address sanitizer checks every call; the stores are
+// checked just the same.
+[[gnu::always_inline]] inline void fillRun(std::uint8_t* at, std::size_t width,
+                                           std::uint8_t index) {
+    const auto cover = [at, width](const auto& value) {
+        constexpr std::size_t size = sizeof value;
+        for (std::size_t x = 0; x + size < width; x += size) std::memcpy(at + x, &value, size);
+        std::memcpy(at + width - size, &value, size);
+    };
+    if (width > 96) {
+        std::memset(at, index, width);
+    } else if (width >= 16) {
+        typedef std::uint8_t Sixteen __attribute__((vector_size(16)));
+        Sixteen sixteen;
+        for (int i = 0; i < 16; ++i) sixteen[i] = index;
+        cover(sixteen);
+    } else if (width >= 8) {
+        cover(std::uint64_t{0x0101010101010101u * index});
+    } else if (width >= 4) {
+        cover(static_cast<std::uint32_t>(0x01010101u * index));
+    } else if (width >= 2) {
+        cover(static_cast<std::uint16_t>(0x0101u * index));
+    } else if (width == 1) {
+        *at = index;
+    }
 }
 
 // Fills the inclusive rectangle [x1, x2] x [y1, y2] (x1 <= x2, y1 <= y2) with one

@@ -99,8 +99,8 @@ void drawAxisLineUnclipped(const AxisLine& l, std::uint16_t pattern, std::uint8_
     // A solid line along a row, as the frames and bars of the pages draw them: one fill.
     if (m == 0 && l.xMajor && pattern == 0xFFFF) {
         const int left = l.majorStep > 0 ? major : major - n;
-        std::memset(pixels + static_cast<std::size_t>(minorStart * screenWidth + left), index,
-                    static_cast<std::size_t>(n + 1));
+        fillRun(pixels + static_cast<std::size_t>(minorStart * screenWidth + left),
+                static_cast<std::size_t>(n + 1), index);
         return;
     }
     // A solid line down or up a column, as a dense curve draws them.

@@ -31,6 +31,7 @@ class GraphicsSnapshot {
 
   private:
     struct Kept;
+    Kept& kept();
     std::unique_ptr<Kept> kept_;
     bool changesNothing_ = false;
 };

@@ -40,6 +40,15 @@ void makeScreenPages(Surface& surface) {
     (void)surface;
 #endif
 }
+// Every pixel index 0. A screen known blank already holds every pixel the clear would
+// write.
+void clearScreen() {
+    if (screenKnownAs(blankScreenNumber)) return;
+    Surface& surface = mutableSurface();
+    makeScreenPages(surface);
+    surface.pixels.fill(0);
+    knowScreenAs(blankScreenNumber);
+}
 }  // namespace
 
 GraphicsState& graphicsState() {
@@ -56,11 +65,8 @@ void initgraph(int& driver, int& mode, const char* /*driverPath*/) {
     lastResult = grOk;
     driver = VGA;
     mode = VGAHI;
-    Surface& surface = mutableSurface();
-    makeScreenPages(surface);
-    surface.pixels.fill(0);
-    surface.background = 0;
-    knowScreenAs(blankScreenNumber);
+    clearScreen();
+    setScreenBackground(0);
     if (activeDrawingRecord) recordClear();
     graphicsState() = GraphicsState{};
 }
@@ -75,8 +81,7 @@ void restorecrtmode() { closegraph(); }
 
 void cleardevice() {
     if (activeDrawingRecord) recordClear();
-    mutableSurface().pixels.fill(0);
-    knowScreenAs(blankScreenNumber);
+    clearScreen();
     graphicsState().currentX = 0;
     graphicsState().currentY = 0;
 }

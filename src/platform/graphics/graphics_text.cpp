@@ -2,7 +2,6 @@
 // TextPlacement says.
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -13,19 +12,23 @@
 
 namespace {
 
-// For each row of a glyph, the eight pixel bytes it sets (0xFF) and leaves (0x00), in
-// screen order: bit 7, the leftmost pixel, is the first byte.
-constexpr std::array<std::uint64_t, 256> rowMasks = [] {
-    std::array<std::uint64_t, 256> masks{};
+// For a row of a glyph, the eight pixel bytes it sets (0xFF) and leaves (0x00), in
+// screen order: bit 7, the leftmost pixel, is the first byte. Worked out, not looked up:
+// the multiply puts bit i of the row at bit 8i + 7.
+constexpr std::uint64_t rowMask(std::uint64_t bits) {
+    return ((bits * 0x8040201008040201u) >> 7 & 0x0101010101010101u) * 0xFF;
+}
+
+constexpr bool rowMasksAreThePixels() {
     for (unsigned bits = 0; bits < 256; ++bits) {
         std::uint64_t mask = 0;
-        for (unsigned column = 0; column < 8; ++column) {
+        for (unsigned column = 0; column < 8; ++column)
             if ((bits & (0x80u >> column)) != 0) mask |= std::uint64_t{0xFF} << (8 * column);
-        }
-        masks[bits] = mask;
+        if (rowMask(bits) != mask) return false;
     }
-    return masks;
-}();
+    return true;
+}
+static_assert(rowMasksAreThePixels());
 
 // A horizontal glyph of size 1, wholly on the screen, as most labels are: each row's
 // eight pixels merged with its mask at once.
@@ -34,8 +37,11 @@ void drawSmallGlyph(const Glyph& glyph, int cellX, int cellY, std::uint8_t index
     std::uint8_t* at =
         mutableSurface().pixels.data() + static_cast<std::size_t>(cellY * screenWidth + cellX);
     const std::uint64_t ink = std::uint64_t{0x0101010101010101} * index;
-    for (int row = 0; row < glyphSize; ++row, at += screenWidth) {
-        const std::uint64_t mask = rowMasks[glyph[static_cast<std::size_t>(row)]];
+    static_assert(sizeof(Glyph) == sizeof(std::uint64_t));
+    std::uint64_t rows;  // row r in byte r
+    std::memcpy(&rows, glyph.data(), sizeof rows);
+    for (; rows != 0; rows >>= 8, at += screenWidth) {
+        const std::uint64_t mask = rowMask(rows & 0xFF);
         if (mask == 0) continue;
         std::uint64_t eight;
         std::memcpy(&eight, at, sizeof eight);
@@ -44,28 +50,40 @@ void drawSmallGlyph(const Glyph& glyph, int cellX, int cellY, std::uint8_t index
     }
 }
 
-// The whole cell on the screen, which is nearly all text: each set bit is one block of
-// size x size pixels, written straight.
+// The glyph's rows as they stand on the screen: vertical text reads upwards, its first
+// row the cell's left column.
+Glyph turned(const Glyph& glyph) {
+    Glyph rows{};
+    for (int row = 0; row < glyphSize; ++row)
+        for (int column = 0; column < glyphSize; ++column)
+            if ((glyph[static_cast<std::size_t>(column)] & (1u << row)) != 0)
+                rows[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80u >> column);
+    return rows;
+}
+
+// The whole cell on the screen, which is nearly all text: each run of set bits in a row
+// is a run of size x size blocks, written a line at a time.
 void drawWholeGlyph(const Glyph& glyph, int cellX, int cellY, int size, bool vertical,
                     std::uint8_t index) {
-    if (size == 1 && !vertical) {
-        drawSmallGlyph(glyph, cellX, cellY, index);
+    const Glyph shown = vertical ? turned(glyph) : glyph;
+    if (size == 1) {
+        drawSmallGlyph(shown, cellX, cellY, index);
         return;
     }
     std::uint8_t* const pixels = mutableSurface().pixels.data();
     for (int row = 0; row < glyphSize; ++row) {
-        const unsigned bits = glyph[static_cast<std::size_t>(row)];
-        for (unsigned rest = bits; rest != 0; rest &= rest - 1) {
-            const int column = glyphSize - 1 - __builtin_ctz(rest);
-            const int px = cellX + size * (vertical ? row : column);
-            const int py = cellY + size * (vertical ? glyphSize - 1 - column : row);
-            std::uint8_t* at = pixels + static_cast<std::size_t>(py * screenWidth + px);
-            if (size == 1) {
-                *at = index;
-                continue;
-            }
-            for (int line = 0; line < size; ++line, at += screenWidth)
-                for (int c = 0; c < size; ++c) at[c] = index;
+        const unsigned bits = shown[static_cast<std::size_t>(row)];
+        const auto set = [bits](int column) { return (bits & (0x80u >> column)) != 0; };
+        for (int column = 0; column < glyphSize; ++column) {
+            if (!set(column)) continue;
+            int end = column + 1;
+            while (end < glyphSize && set(end)) ++end;
+            const auto width = static_cast<std::size_t>(size * (end - column));
+            std::uint8_t* at =
+                pixels + static_cast<std::size_t>((cellY + size * row) * screenWidth + cellX +
+                                                  size * column);
+            for (int line = 0; line < size; ++line, at += screenWidth) fillRun(at, width, index);
+            column = end;
         }
     }
 }

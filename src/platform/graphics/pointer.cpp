@@ -1,6 +1,7 @@
 #include "platform/graphics/pointer.h"
 
-#include <utility>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/graphics.h"
@@ -9,17 +10,46 @@
 
 namespace {
 
+// Plain data, so that the offers of every key (a page makes hundreds) are stored without
+// a string each; fixed codes stand in `fixedCodes`, which keeps its room between keys.
 struct Offer {
     PointerArea area;
     PointerAction action;
-    std::string codes;  // unless codesOf makes them
-    PointerCodesOf codesOf = nullptr;
-    int first = 0, second = 0;
-
-    std::string keys() const { return codesOf != nullptr ? codesOf(first, second) : codes; }
+    PointerCodesOf codesOf;  // nullptr: the fixed codes [codesAt, codesAt + codesLength)
+    int first, second;
+    std::size_t codesAt, codesLength;
 };
 
+// offers[0, offerCount) stand now; the rest keep their room for the next key.
 std::vector<Offer> offers;
+std::size_t offerCount = 0;
+std::string fixedCodes;
+
+// Out of addOffer, so that adding into room already made needs no stack frame.
+[[gnu::noinline]] void makeRoomForOffers() { offers.resize(offers.size() * 2 + 64); }
+
+// Set field by field into kept room: no temporary, no call to copy one in.
+void addOffer(const PointerArea& area, PointerAction action, PointerCodesOf codesOf, int first,
+              int second, std::size_t codesAt, std::size_t codesLength) {
+    if (offerCount == offers.size()) makeRoomForOffers();
+    Offer& offer = offers[offerCount++];
+    offer.area.left = area.left;
+    offer.area.top = area.top;
+    offer.area.right = area.right;
+    offer.area.bottom = area.bottom;
+    offer.action = action;
+    offer.codesOf = codesOf;
+    offer.first = first;
+    offer.second = second;
+    offer.codesAt = codesAt;
+    offer.codesLength = codesLength;
+}
+
+std::string keysOf(const Offer& offer) {
+    if (offer.codesOf != nullptr) return offer.codesOf(offer.first, offer.second);
+    return fixedCodes.substr(offer.codesAt, offer.codesLength);
+}
+
 const PointerReadout* readout = nullptr;
 // A run that ends inside its key wait (a test's script used up) leaves its offers.
 const RunStateEntry offersEntry([] { forgetPointerKeys(); });
@@ -33,12 +63,13 @@ bool onScreen(int x, int y) { return inside(wholeScreen, x, y); }
 }  // namespace
 
 void offerPointerKeys(const PointerArea& area, PointerAction action, std::string codes) {
-    offers.push_back(Offer{area, action, std::move(codes)});
+    addOffer(area, action, nullptr, 0, 0, fixedCodes.size(), codes.size());
+    fixedCodes += codes;
 }
 
 void offerPointerKeys(const PointerArea& area, PointerAction action, PointerCodesOf codesOf,
                       int first, int second) {
-    offers.push_back(Offer{area, action, {}, codesOf, first, second});
+    addOffer(area, action, codesOf, first, second, 0, 0);
 }
 
 void offerRightClickEscape() {
@@ -52,8 +83,9 @@ void offerPointerAnyKey() {
 
 std::string pointerCodesAt(PointerAction action, int x, int y) {
     if (!onScreen(x, y)) return {};
-    for (const Offer& offer : offers) {
-        if (offer.action == action && inside(offer.area, x, y)) return offer.keys();
+    for (std::size_t i = 0; i < offerCount; ++i) {
+        const Offer& offer = offers[i];
+        if (offer.action == action && inside(offer.area, x, y)) return keysOf(offer);
     }
     return {};
 }
@@ -70,6 +102,7 @@ std::string pointerReadoutAt(int x, int y) {
 }
 
 void forgetPointerKeys() {
-    offers.clear();
+    offerCount = 0;
+    fixedCodes.clear();
     readout = nullptr;
 }
