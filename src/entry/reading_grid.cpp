@@ -203,19 +203,19 @@ void editReadings() {
             case 'P':
                 if (cursor <= cellCount - columns) cursor += columns;
                 break;
-            case keyEnter:
+            case keyEnter: {
                 // A setting shows only in its own cell (and, on and off, in the header's
                 // colour, drawn again over the same pixels); the number entry clears
-                // the screen.
-                if (cellRow(cursor) < numberRow && showsWithinCell(cursor)) {
-                    changeSetting(cursor);
+                // the screen. What the cell showed is judged before the change.
+                const bool onlyThisCell = cellRow(cursor) < numberRow && showsWithinCell(cursor);
+                changeSetting(cursor);
+                if (onlyThisCell)
                     drawCell(columnX(cellCurve(cursor)), rowY(cellRow(cursor)), true);
-                } else {
-                    changeSetting(cursor);
+                else
                     drawGrid(cursor);
-                }
                 contentsShown = false;
                 break;
+            }
             default: break;
         }
         if (cursor != before) {
